@@ -1,0 +1,42 @@
+// What the command-line tool's commands share: argument checks, loading a
+// puzzle with a one-line report, and the exit statuses.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/puzzle_state.h"
+
+inline constexpr int EXIT_OK = 0;
+inline constexpr int EXIT_USAGE_OR_FILE = 2;
+
+using Arguments = std::vector<std::string>;
+
+struct CliCommand {
+    const char* name;
+    const char* usage;    // the arguments after the command's name
+    const char* summary;  // one line for the tool's help
+    const char* details;  // the command's own help, after its usage line
+    int (*run)(const Arguments& arguments);
+};
+
+bool wantsHelp(const Arguments& arguments);
+
+// Prints "tavrolin-cli: <subject>: <reason>" on standard error.
+void reportError(const std::string& subject, const std::string& reason);
+
+// Prints the command's usage on standard error and returns the usage status.
+int usageError(const CliCommand& command, const std::string& reason);
+
+// Prints the command's help on standard output.
+void printCommandHelp(const CliCommand& command);
+
+// Loads the file into state, or reports why it cannot be read.
+bool loadPuzzleOrReport(PuzzleState& state, const std::string& path);
+
+// Writes the board as the text picture, in UTF-8.
+void printTextPicture(const PuzzleState& state);
+
+// Implemented in the command files.
+extern const CliCommand SHOW_COMMAND;
+extern const CliCommand TEXT_COMMAND;

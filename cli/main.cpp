@@ -1,0 +1,39 @@
+// tavrolin-cli: the puzzle tools for scripts and tests, without a window.
+#include <iostream>
+
+#include "cli/cli_common.h"
+
+namespace {
+
+const CliCommand* const COMMANDS[] = {&SHOW_COMMAND, &TEXT_COMMAND};
+
+void printToolHelp(std::ostream& out)
+{
+    out << "usage: tavrolin-cli COMMAND ARGUMENTS...\n\ncommands:\n";
+    for (const CliCommand* command : COMMANDS) {
+        out << "  " << command->name << ' ' << command->usage << "\n      " << command->summary << '\n';
+    }
+    out << "\n'tavrolin-cli COMMAND --help' describes one command.\n"
+           "Exit status: 0 on success, 2 on a usage error or a file that cannot be read or written.\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        printToolHelp(std::cerr);
+        return EXIT_USAGE_OR_FILE;
+    }
+    const std::string name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help") {
+        printToolHelp(std::cout);
+        return EXIT_OK;
+    }
+    const Arguments arguments(argv + 2, argv + argc);
+    for (const CliCommand* command : COMMANDS) {
+        if (name == command->name) return command->run(arguments);
+    }
+    reportError(name, "unknown command (see 'tavrolin-cli --help')");
+    return EXIT_USAGE_OR_FILE;
+}

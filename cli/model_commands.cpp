@@ -1,0 +1,87 @@
+// The commands that read a puzzle file and show or export it.
+#include <iostream>
+
+#include "cli/cli_common.h"
+#include "model/text_export.h"
+
+namespace {
+
+const char* const MODE_NAMES[] = {"creation", "solving", "solving, moves made", "solved"};
+const char* const FLEET_NAMES[FLEET_KINDS] = {"submarines", "destroyers", "cruisers", "four-cell ships", "carriers"};
+
+std::string clueList(const LineTable& clues, int length)
+{
+    std::string text;
+    for (int i = 1; i <= length; ++i) {
+        if (i > 1) text += ' ';
+        text += clues[i] == NO_CLUE ? "-" : std::to_string(clues[i]);
+    }
+    return text;
+}
+
+// The status message without the blanks that pad it for the screen.
+std::string trimmedStatus(int status)
+{
+    std::string message = statusMessage(status);
+    const std::string fullWidthBlank = "　";
+    for (;;) {
+        if (!message.empty() && message.back() == ' ') {
+            message.pop_back();
+        } else if (message.ends_with(fullWidthBlank)) {
+            message.resize(message.size() - fullWidthBlank.size());
+        } else {
+            return message;
+        }
+    }
+}
+
+int runShow(const Arguments& arguments)
+{
+    if (wantsHelp(arguments)) {
+        printCommandHelp(SHOW_COMMAND);
+        return EXIT_OK;
+    }
+    if (arguments.size() != 1) return usageError(SHOW_COMMAND, "expects one puzzle file");
+    PuzzleState state;
+    if (!loadPuzzleOrReport(state, arguments[0])) return EXIT_USAGE_OR_FILE;
+
+    std::cout << "size: " << int(state.boardWidth) << " x " << int(state.boardHeight) << '\n'
+              << "mode: " << int(state.editMode) << " (" << MODE_NAMES[state.editMode] << ")\n"
+              << "fleet:";
+    for (int k = FLEET_KINDS - 1; k >= 0; --k) {
+        std::cout << ' ' << FLEET_NAMES[k] << ' ' << state.fleet[k].count << (k > 0 ? "," : "\n");
+    }
+    std::cout << "column numbers: " << clueList(state.colClue, state.boardWidth) << '\n'
+              << "row numbers: " << clueList(state.rowClue, state.boardHeight) << '\n'
+              << "moves: " << state.moveCount << '\n'
+              << "status: " << int(state.solveStatus) << ' ' << trimmedStatus(state.solveStatus) << '\n';
+    printTextPicture(state);
+    return EXIT_OK;
+}
+
+int runText(const Arguments& arguments)
+{
+    if (wantsHelp(arguments)) {
+        printCommandHelp(TEXT_COMMAND);
+        return EXIT_OK;
+    }
+    if (arguments.size() != 2) return usageError(TEXT_COMMAND, "expects a puzzle file and an output file");
+    PuzzleState state;
+    if (!loadPuzzleOrReport(state, arguments[0])) return EXIT_USAGE_OR_FILE;
+    if (auto error = writeTextExport(state, arguments[1])) {
+        reportError(arguments[1], *error);
+        return EXIT_USAGE_OR_FILE;
+    }
+    return EXIT_OK;
+}
+
+}  // namespace
+
+const CliCommand SHOW_COMMAND = {
+    "show", "FILE.tvr", "Prints a puzzle: size, mode, fleet, line numbers, status and the board.",
+    "The board is printed as the text picture, in UTF-8; '-' stands for a line without a number.\n", runShow};
+
+const CliCommand TEXT_COMMAND = {
+    "text", "FILE.tvr OUT.txt", "Writes the puzzle as a text picture (code page 932, CR LF line ends).",
+    "The file is the same as the one the window's text export writes. An existing OUT.txt is replaced.\n",
+    runText};

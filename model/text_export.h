@@ -1,0 +1,20 @@
+// The text picture of the board: title, grid in box-drawing characters,
+// clues and the fleet list, written in code page 932 with CR LF line ends.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/byte_stream.h"
+#include "model/puzzle_state.h"
+
+// The picture's lines in UTF-8, without line ends.
+std::vector<std::string> textPictureLines(const PuzzleState& state);
+
+// The bytes of the export file: code page 932, every line ending in CR LF.
+Bytes textExportBytes(const PuzzleState& state);
+
+// Writes the export file; an existing file is replaced only once the whole
+// new file is on disk. Returns the reason on failure.
+std::optional<std::string> writeTextExport(const PuzzleState& state, const std::string& path);
