@@ -1,0 +1,125 @@
+// Runs tavrolin-cli as a user's script would and looks at its exit status,
+// its output and the files it writes.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "model/puzzle_file.h"
+#include "model/text_export.h"
+#include "temp_dir.h"
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    CliRun run(const std::string& arguments)
+    {
+        const std::string out = dir.file("stdout");
+        const std::string err = dir.file("stderr");
+        const int raw = std::system((std::string(TAVROLIN_CLI) + " " + arguments + " >" + out + " 2>" + err).c_str());
+        return {WEXITSTATUS(raw), slurp(out), slurp(err)};
+    }
+
+    std::string savedPuzzle()
+    {
+        PuzzleState state;
+        state.boardWidth = 6;
+        state.boardHeight = 5;
+        resetPuzzle(state);
+        state.cells[2][3] = {PIECE_SINGLE, 1};
+        state.rowClue[3] = 1;
+        state.colClue[6] = 0;
+        const std::string path = dir.file("puzzle.tvr");
+        EXPECT_FALSE(savePuzzleFile(state, path));
+        return path;
+    }
+
+    static int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+    TempDir dir;
+};
+
+TEST_F(CliTest, HelpForTheToolAndEachCommand)
+{
+    const CliRun tool = run("--help");
+    EXPECT_EQ(tool.status, 0);
+    EXPECT_NE(tool.out.find("show FILE.tvr"), std::string::npos);
+    EXPECT_NE(tool.out.find("text FILE.tvr OUT.txt"), std::string::npos);
+    for (const char* command : {"show", "text"}) {
+        const CliRun help = run(std::string(command) + " --help");
+        EXPECT_EQ(help.status, 0) << command;
+        EXPECT_NE(help.out.find(std::string("usage: tavrolin-cli ") + command), std::string::npos);
+    }
+}
+
+TEST_F(CliTest, UsageErrorsExitWithTwoAndOneLine)
+{
+    for (const char* arguments : {"", "frobnicate", "show", "show a.tvr b.tvr", "text only-one.tvr"}) {
+        const CliRun result = run(arguments);
+        EXPECT_EQ(result.status, 2) << arguments;
+        if (*arguments != '\0') {
+            EXPECT_EQ(lineCount(result.err), 1) << arguments;
+        }
+    }
+}
+
+TEST_F(CliTest, UnreadableOrDamagedFileIsNamedOnOneLine)
+{
+    const std::string missing = dir.file("missing.tvr");
+    CliRun result = run("show " + missing);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(lineCount(result.err), 1);
+    EXPECT_NE(result.err.find(missing), std::string::npos);
+
+    const std::string damaged = dir.file("damaged.tvr");
+    std::ofstream(damaged) << "not a puzzle";
+    result = run("text " + damaged + " " + dir.file("out.txt"));
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("ends early"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.txt")));
+}
+
+TEST_F(CliTest, ShowPrintsThePuzzleAndItsPicture)
+{
+    const CliRun result = run("show " + savedPuzzle());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("size: 6 x 5"), std::string::npos);
+    EXPECT_NE(result.out.find("mode: 0 (creation)"), std::string::npos);
+    EXPECT_NE(result.out.find("column numbers: - - - - - 0"), std::string::npos);
+    EXPECT_NE(result.out.find("row numbers: - - 1 - -"), std::string::npos);
+    EXPECT_NE(result.out.find("│　│○│　│　│　│　│  1\n"), std::string::npos);
+}
+
+TEST_F(CliTest, TextWritesTheSameBytesAsTheExport)
+{
+    const std::string puzzle = savedPuzzle();
+    const std::string out = dir.file("out.txt");
+    const CliRun result = run("text " + puzzle + " " + out);
+    EXPECT_EQ(result.status, 0) << result.err;
+    PuzzleState state;
+    ASSERT_TRUE(loadPuzzleFile(state, puzzle).loaded);
+    EXPECT_EQ(readFileBytes(out).bytes, textExportBytes(state));
+
+    const CliRun failed = run("text " + puzzle + " " + dir.file("no/folder/out.txt"));
+    EXPECT_EQ(failed.status, 2);
+    EXPECT_EQ(lineCount(failed.err), 1);
+}
+
+}  // namespace
