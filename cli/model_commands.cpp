@@ -54,7 +54,9 @@ int runShow(const Arguments& arguments)
     std::cout << "column numbers: " << clueList(state.colClue, state.boardWidth) << '\n'
               << "row numbers: " << clueList(state.rowClue, state.boardHeight) << '\n'
               << "moves: " << state.moveCount << '\n'
-              << "status: " << int(state.solveStatus) << ' ' << trimmedStatus(state.solveStatus) << '\n';
+              << "status: " << int(state.solveStatus);
+    const std::string message = trimmedStatus(state.solveStatus);
+    std::cout << (message.empty() ? "" : " ") << message << '\n';
     printTextPicture(state);
     return EXIT_OK;
 }
