@@ -52,11 +52,13 @@ constexpr int numberForItem(int item) { return item - ITEM_FIRST_NUMBER; }
 struct Cell {
     std::int32_t piece;
     std::int32_t given;
+    bool operator==(const Cell&) const = default;
 };
 
 struct FleetEntry {
     std::int32_t count;
     std::int32_t remaining;
+    bool operator==(const FleetEntry&) const = default;
 };
 
 using LineTable = std::array<std::int32_t, TABLE_SIZE>;
