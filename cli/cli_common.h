@@ -40,3 +40,4 @@ void printTextPicture(const PuzzleState& state);
 // Implemented in the command files.
 extern const CliCommand SHOW_COMMAND;
 extern const CliCommand TEXT_COMMAND;
+extern const CliCommand PNG_COMMAND;

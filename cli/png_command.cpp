@@ -1,0 +1,53 @@
+// The png command: the window's client area for a puzzle, painted off
+// screen with the window's own paint, at the size the window would give it.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include "cli/cli_common.h"
+#include "view/board_painter.h"
+
+namespace {
+
+int runPng(const Arguments& arguments)
+{
+    if (wantsHelp(arguments)) {
+        printCommandHelp(PNG_COMMAND);
+        return EXIT_OK;
+    }
+    if (arguments.size() != 2) return usageError(PNG_COMMAND, "expects a puzzle file and an output file");
+    PuzzleState state;
+    if (!loadPuzzleOrReport(state, arguments[0])) return EXIT_USAGE_OR_FILE;
+
+    // Fonts need a GUI application; the offscreen platform needs no display.
+    int argc = 3;
+    char name[] = "tavrolin-cli";
+    char platformOption[] = "-platform";
+    char platform[] = "offscreen";
+    char* argv[] = {name, platformOption, platform, nullptr};
+    QGuiApplication application(argc, argv);
+
+    const ScreenSize client = fittedClientSize(state, CLASSIC_DECORATION);
+    QImage image(client.width, client.height, QImage::Format_RGB32);
+    image.fill(toQColor(TEAL));
+    {
+        QPainter painter(&image);
+        paintView(painter, state);
+    }
+    const QString path = QString::fromStdString(arguments[1]);
+    if (!image.save(path, "PNG")) {
+        reportError(arguments[1], "cannot write the image");
+        return EXIT_USAGE_OR_FILE;
+    }
+    return EXIT_OK;
+}
+
+}  // namespace
+
+const CliCommand PNG_COMMAND = {
+    "png", "FILE.tvr OUT.png", "Paints the window's client area for the puzzle into a PNG image.",
+    "The picture is the one the window shows after loading the puzzle, drawn by the same code, at the\n"
+    "size of the window's client area on a desktop with a slim frame and menu bar. No display is needed.\n"
+    "An existing OUT.png is replaced.\n",
+    runPng};

@@ -1,0 +1,156 @@
+#include "view/board_painter.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+
+#include "view/paint_preparation.h"
+
+// The compiled resource lives in a static library: register it by hand.
+static void registerArtResources() { Q_INIT_RESOURCE(tavrolin); }
+
+namespace {
+
+const char* const FLEET_LABELS[FLEET_KINDS] = {"潜水艦数", "駆逐艦数", "巡洋艦数", "戦艦数", "空母数"};
+
+QRect toQRect(const ScreenRect& rect) { return QRect(rect.x, rect.y, rect.width, rect.height); }
+
+class ScreenPainter {
+public:
+    ScreenPainter(QPainter& painter, const PuzzleState& state)
+        : painter_(painter), state_(state), sheet_(loadArt("sprites"))
+    {
+    }
+
+    void drawScreen()
+    {
+        painter_.setFont(screenTextFont());
+        for (const ScreenRect& fill : backgroundFills(state_)) fillTeal(fill);
+        copy(SHEET_TITLE, TITLE_POSITION);
+        drawText(QString::fromStdString(statusMessage(state_.solveStatus)), STATUS_TEXT_POSITION, YELLOW);
+        for (int kind = FLEET_KINDS - 1; kind >= 0; --kind) drawFleetGroup(kind);
+        drawBoard();
+        drawClues();
+        fillTeal(paletteStripFill(state_));
+        drawPalette();
+        drawButtons();
+        copy(state_.editMode == MODE_CREATE ? SHEET_CREATE_LABEL : SHEET_SOLVE_LABEL, at(modeLabelRect(state_)));
+        // The file does not keep the circled cell: after loading such a
+        // puzzle it may name no cell of the board, and then nothing is circled.
+        if (state_.solveStatus == STATUS_ALTERNATIVE && isInterior(state_, state_.altCellX, state_.altCellY)) {
+            drawAlternativeCircle();
+        }
+    }
+
+private:
+    static ScreenPoint at(const ScreenRect& rect) { return {rect.x, rect.y}; }
+
+    void copy(const ScreenRect& source, ScreenPoint target)
+    {
+        painter_.drawImage(QPoint(target.x, target.y), sheet_, toQRect(source));
+    }
+
+    void fillTeal(const ScreenRect& fill) { painter_.fillRect(toQRect(tealFillCoverage(fill)), toQColor(TEAL)); }
+
+    // Opaque text: its background is teal, so a shorter text never leaves
+    // pieces of a longer one behind.
+    void drawText(const QString& text, ScreenPoint topLeft, Rgb colour)
+    {
+        if (text.isEmpty()) return;
+        const QFontMetrics metrics(painter_.font());
+        const QRect box(topLeft.x, topLeft.y, metrics.horizontalAdvance(text), metrics.height());
+        painter_.fillRect(box, toQColor(TEAL));
+        painter_.setPen(toQColor(colour));
+        painter_.drawText(topLeft.x, topLeft.y + metrics.ascent(), text);
+    }
+
+    void drawFleetGroup(int kind)
+    {
+        const int length = kind + 1;
+        if (length == 1) {
+            copy(spriteBlock(SHEET_EXTRAS, EXTRA_FLEET_SINGLE, BLOCK_INTERIOR), fleetShapePosition(kind, 0));
+        } else {
+            for (int index = 0; index < length; ++index) {
+                const int row = index == 0 ? EXTRA_FLEET_LEFT : index == length - 1 ? EXTRA_FLEET_RIGHT : EXTRA_FLEET_MIDDLE;
+                copy(spriteBlock(SHEET_EXTRAS, row, BLOCK_INTERIOR), fleetShapePosition(kind, index));
+            }
+        }
+        copy(numberBlock(state_.fleet[kind].count), at(fleetCountRect(kind)));
+        drawText(QString::fromUtf8(FLEET_LABELS[kind]), fleetLabelPosition(kind), WHITE);
+    }
+
+    void drawBoard()
+    {
+        for (int x = 1; x <= state_.boardWidth; ++x) {
+            for (int y = 1; y <= state_.boardHeight; ++y) {
+                const Cell& cell = state_.cells[x][y];
+                if (const auto block = pieceBlock(cell.piece, cell.given)) copy(*block, at(cellRect(x, y)));
+            }
+        }
+    }
+
+    void drawClues()
+    {
+        for (int x = 1; x <= state_.boardWidth; ++x) copy(numberBlock(state_.colClue[x]), at(colClueRect(state_, x)));
+        for (int y = 1; y <= state_.boardHeight; ++y) copy(numberBlock(state_.rowClue[y]), at(rowClueRect(state_, y)));
+    }
+
+    void drawPalette()
+    {
+        copy(paletteImage(state_.editMode), at(paletteRect(state_)));
+        if (const auto block = highlightBlock(state_.selectedItem)) {
+            copy(*block, at(paletteSlotRect(state_, state_.selectedItem)));
+        }
+    }
+
+    void drawButtons()
+    {
+        const auto buttons = buttonsForMode(state_.editMode);
+        if (!buttons) return;
+        copy(buttonImage(buttons->upper), at(upperButtonRect(state_)));
+        copy(buttonImage(buttons->lower), at(lowerButtonRect(state_)));
+    }
+
+    void drawAlternativeCircle()
+    {
+        // A two-pixel pen centred one pixel inside the cell's square keeps
+        // the ring within its 25 x 25 pixels.
+        const QRect square = toQRect(cellRect(state_.altCellX, state_.altCellY));
+        painter_.setPen(QPen(toQColor(RED), 2));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawEllipse(QRectF(square).adjusted(1, 1, -1, -1));
+    }
+
+    QPainter& painter_;
+    const PuzzleState& state_;
+    const QImage sheet_;
+};
+
+}  // namespace
+
+QImage loadArt(const char* name)
+{
+    registerArtResources();
+    return QImage(QStringLiteral(":/art/%1.png").arg(QLatin1String(name)));
+}
+
+QFont screenTextFont()
+{
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"),
+                      QStringLiteral("VL Gothic")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(16);
+    return font;
+}
+
+void paintView(QPainter& painter, PuzzleState& state, const std::function<void()>& fitWindow)
+{
+    const PaintPreparation preparation = preparePaint(state);
+    if (preparation.fitWindow && fitWindow) fitWindow();
+    if (preparation.clearArea) painter.fillRect(toQRect(PAINTED_AREA), toQColor(TEAL));
+    painter.save();
+    ScreenPainter(painter, state).drawScreen();
+    painter.restore();
+}

@@ -1,0 +1,27 @@
+// The one paint of the client area, shared by the window and the png
+// command: the deferred reset and clear, then the whole screen drawn from
+// the puzzle state with blocks of the sprite sheet.
+#pragma once
+
+#include <functional>
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+
+#include "view/sprite_layout.h"
+
+class QPainter;
+
+inline QColor toQColor(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
+
+// The art compiled into the program (":/art/<name>.png").
+QImage loadArt(const char* name);
+
+// The font of the status line and the fleet labels: a fixed-pitch Japanese
+// gothic, so that the padded status messages are all one width.
+QFont screenTextFont();
+
+// Draws the whole client area. When the window must be fitted to the board
+// (start-up, size change, load), fitWindow is called first, if given.
+void paintView(QPainter& painter, PuzzleState& state, const std::function<void()>& fitWindow = {});
