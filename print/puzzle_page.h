@@ -1,0 +1,16 @@
+// The printed puzzle page: one page of vector drawing in tenths of a
+// millimetre. Printing, the print preview and the PDF all draw it here.
+#pragma once
+
+class QPainter;
+struct PuzzleState;
+
+// One page unit is 0.1 mm, so an inch holds 254 of them.
+inline constexpr double PAGE_UNITS_PER_INCH = 254.0;
+
+// Draws the page with its top-left corner at the painter's origin, which the
+// caller puts at the top-left corner of the printable area. The page sets its
+// own scale from the device's resolution and leaves the painter as it was.
+// Nothing is fitted or centred: the largest board reaches 188 mm to the
+// right and 259.2 mm down.
+void drawPuzzlePage(QPainter& painter, const PuzzleState& state);
