@@ -41,3 +41,4 @@ void printTextPicture(const PuzzleState& state);
 extern const CliCommand SHOW_COMMAND;
 extern const CliCommand TEXT_COMMAND;
 extern const CliCommand PNG_COMMAND;
+extern const CliCommand PDF_COMMAND;

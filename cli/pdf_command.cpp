@@ -1,0 +1,41 @@
+// The command that writes the printed page as a PDF.
+#include <QGuiApplication>
+
+#include "cli/cli_common.h"
+#include "print/page_pdf.h"
+
+namespace {
+
+int runPdf(const Arguments& arguments)
+{
+    if (wantsHelp(arguments)) {
+        printCommandHelp(PDF_COMMAND);
+        return EXIT_OK;
+    }
+    if (arguments.size() != 2) return usageError(PDF_COMMAND, "expects a puzzle file and an output file");
+    PuzzleState state;
+    if (!loadPuzzleOrReport(state, arguments[0])) return EXIT_USAGE_OR_FILE;
+
+    // The page's fonts need a GUI application, but no screen. Qt's own
+    // notices about the environment would break the one-line error rule.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    int argc = 3;
+    char name[] = "tavrolin-cli";
+    char platformOption[] = "-platform";
+    char platform[] = "offscreen";
+    char* argv[] = {name, platformOption, platform, nullptr};
+    QGuiApplication application(argc, argv);
+    if (auto error = writePagePdf(state, QString::fromStdString(arguments[1]))) {
+        reportError(arguments[1], error->toStdString());
+        return EXIT_USAGE_OR_FILE;
+    }
+    return EXIT_OK;
+}
+
+}  // namespace
+
+const CliCommand PDF_COMMAND = {
+    "pdf", "FILE.tvr OUT.pdf", "Writes the printed page as a one-page A4 PDF.",
+    "The page is the one the window prints, in the same physical units; a PDF has no unprintable border,\n"
+    "so its positions count from the sheet's top-left corner. An existing OUT.pdf is replaced.\n",
+    runPdf};
