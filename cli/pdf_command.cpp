@@ -1,7 +1,6 @@
 // The command that writes the printed page as a PDF.
-#include <QGuiApplication>
-
 #include "cli/cli_common.h"
+#include "cli/offscreen_gui.h"
 #include "print/page_pdf.h"
 
 namespace {
@@ -16,15 +15,7 @@ int runPdf(const Arguments& arguments)
     PuzzleState state;
     if (!loadPuzzleOrReport(state, arguments[0])) return EXIT_USAGE_OR_FILE;
 
-    // The page's fonts need a GUI application, but no screen. Qt's own
-    // notices about the environment would break the one-line error rule.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    int argc = 3;
-    char name[] = "tavrolin-cli";
-    char platformOption[] = "-platform";
-    char platform[] = "offscreen";
-    char* argv[] = {name, platformOption, platform, nullptr};
-    QGuiApplication application(argc, argv);
+    const OffscreenGuiApplication application;  // for the page's fonts
     if (auto error = writePagePdf(state, QString::fromStdString(arguments[1]))) {
         reportError(arguments[1], error->toStdString());
         return EXIT_USAGE_OR_FILE;
