@@ -62,7 +62,7 @@ bool PagePrinter::setup(QWidget* parent)
     // paper; here it only keeps the choice, so its button says OK.
     QPrintDialog dialog(&printer_, parent);
     dialog.setWindowTitle(QStringLiteral("ﾌﾟﾘﾝﾀの設定"));
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) accept->setText(QStringLiteral("OK"));
     }
