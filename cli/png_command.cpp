@@ -1,11 +1,11 @@
 // The png command: the window's client area for a puzzle, painted off
 // screen with the window's own paint, at the size the window would give it.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 
 #include "cli/cli_common.h"
+#include "cli/offscreen_gui.h"
 #include "view/board_painter.h"
 
 namespace {
@@ -20,13 +20,7 @@ int runPng(const Arguments& arguments)
     PuzzleState state;
     if (!loadPuzzleOrReport(state, arguments[0])) return EXIT_USAGE_OR_FILE;
 
-    // Fonts need a GUI application; the offscreen platform needs no display.
-    int argc = 3;
-    char name[] = "tavrolin-cli";
-    char platformOption[] = "-platform";
-    char platform[] = "offscreen";
-    char* argv[] = {name, platformOption, platform, nullptr};
-    QGuiApplication application(argc, argv);
+    const OffscreenGuiApplication application;  // the fonts need one
 
     const ScreenSize client = fittedClientSize(state, CLASSIC_DECORATION);
     QImage image(client.width, client.height, QImage::Format_RGB32);

@@ -1,0 +1,16 @@
+// The command numbers carried by the menu items and the shortcuts.
+#pragma once
+
+inline constexpr int CMD_LOAD = 57601;
+inline constexpr int CMD_SAVE = 57604;
+inline constexpr int CMD_EXPORT_TEXT = 32775;
+inline constexpr int CMD_PRINT = 57607;
+inline constexpr int CMD_PRINT_DIRECT = 57608;  // no menu item: printing without the print dialog
+inline constexpr int CMD_PRINT_PREVIEW = 57609;
+inline constexpr int CMD_PRINT_SETUP = 57606;
+inline constexpr int CMD_EXIT = 57665;
+inline constexpr int CMD_CHANGE_SIZE = 32771;
+inline constexpr int CMD_RULES = 32774;
+inline constexpr int CMD_HELP_CREATE = 32772;
+inline constexpr int CMD_HELP_SOLVE = 32773;
+inline constexpr int CMD_ABOUT = 57664;

@@ -1,0 +1,62 @@
+#include "app/main_frame.h"
+
+#include <QMenuBar>
+
+#include "app/commands.h"
+#include "app/tavrolin_app.h"
+#include "app/view_commands.h"
+#include "view/tavrolin_view.h"
+
+namespace {
+// Before the first paint fits it to the board.
+const QRect INITIAL_GEOMETRY(10, 10, 600, 400);
+}  // namespace
+
+CMainFrame::CMainFrame(PuzzleState& state, CTavrolinApp& app, QWidget* parent)
+    : QMainWindow(parent), app_(app), view_(new CTavrolinView(state, this))
+{
+    setWindowTitle(QStringLiteral("簡易タヴロリン"));
+    setCentralWidget(view_);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+    addCommand(file, CMD_LOAD, "ﾃﾞｰﾀ読込(&O)\tCtrl+O", QKeySequence(Qt::CTRL | Qt::Key_O));
+    addCommand(file, CMD_SAVE, "ﾃﾞｰﾀ保存(&S)\tCtrl+S", QKeySequence(Qt::CTRL | Qt::Key_S));
+    addCommand(file, CMD_EXPORT_TEXT, "ﾃｷｽﾄﾌｧｲﾙに出力(&T)");
+    file->addSeparator();
+    addCommand(file, CMD_PRINT, "印刷(&P)...\tCtrl+P", QKeySequence(Qt::CTRL | Qt::Key_P));
+    addCommand(file, CMD_PRINT_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)");
+    addCommand(file, CMD_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)...");
+    file->addSeparator();
+    addCommand(file, CMD_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)");
+
+    addCommand(menuBar(), CMD_CHANGE_SIZE, "ｻｲｽﾞ変更(&W)");
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    addCommand(help, CMD_RULES, "ルール説明(&R)");
+    help->addSeparator();
+    addCommand(help, CMD_HELP_CREATE, "操作方法（作成時）(&Q)");
+    addCommand(help, CMD_HELP_SOLVE, "操作方法（解答時）(&A)");
+    help->addSeparator();
+    addCommand(help, CMD_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報 (&V)");
+
+    // The position is the frame's; the view fits the size at its first paint.
+    move(INITIAL_GEOMETRY.topLeft());
+    resize(INITIAL_GEOMETRY.size());
+}
+
+QAction* CMainFrame::addCommand(QWidget* menu, int command, const char* text, const QKeySequence& shortcut)
+{
+    auto* action = new QAction(QString::fromUtf8(text), menu);
+    action->setData(command);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, [this, command] { routeCommand(command); });
+    menu->addAction(action);
+    return action;
+}
+
+void CMainFrame::routeCommand(int command)
+{
+    // The document and the frame carry no commands of their own.
+    if (handleViewCommand(command, *view_)) return;
+    app_.handleCommand(command, this);
+}

@@ -1,0 +1,83 @@
+#include "app/platform.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QMessageBox>
+
+namespace {
+
+std::optional<QString> askFile(QWidget* parent, const FileType& type, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("%1 (%2)").arg(type.name, type.pattern));
+    dialog.setDefaultSuffix(type.defaultExtension);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+std::optional<QString> askFileToOpen(QWidget* parent, const FileType& type)
+{
+    return askFile(parent, type, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> askFileToSave(QWidget* parent, const FileType& type)
+{
+    return askFile(parent, type, QFileDialog::AcceptSave);
+}
+
+std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+void showMessage(QWidget* parent, const QString& text, MessageKind kind)
+{
+    QMessageBox box(kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information, APPLICATION_TITLE,
+                    text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+int runModal(QDialog& dialog) { return dialog.exec() == QDialog::Accepted ? ID_OK : ID_CANCEL; }
+
+QFont dialogFont()
+{
+    const QStringList installed = QFontDatabase::families();
+    QString family = QStringLiteral("ＭＳ Ｐゴシック");
+    if (!installed.contains(family)) {
+        family.clear();
+        for (const char* gothic : {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "VL PGothic"}) {
+            if (installed.contains(QString::fromUtf8(gothic))) {
+                family = QString::fromUtf8(gothic);
+                break;
+            }
+        }
+        if (family.isEmpty() && !QFontDatabase::families(QFontDatabase::Japanese).isEmpty()) {
+            family = QFontDatabase::families(QFontDatabase::Japanese).constFirst();
+        }
+    }
+    QFont font(family);
+    font.setPointSize(9);
+    return font;
+}
+
+DialogUnits::DialogUnits(const QFont& font)
+{
+    // The average width of the Latin letters, rounded up, as the dialog
+    // templates were measured with.
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    averageWidth_ = (letters / 26 + 1) / 2;
+    height_ = metrics.height();
+}
+
+int DialogUnits::horizontal(int units) const { return units * averageWidth_ / 4; }
+
+int DialogUnits::vertical(int units) const { return units * height_ / 8; }
+
+QRect DialogUnits::toPixels(int x, int y, int width, int height) const
+{
+    return QRect(horizontal(x), vertical(y), horizontal(width), vertical(height));
+}

@@ -1,0 +1,59 @@
+// The thin layer over Qt that the window code calls: file dialogs, message
+// boxes, modal runs and the dialog font and units.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+// Button numbers that end a modal dialog.
+inline constexpr int ID_OK = 1;
+inline constexpr int ID_CANCEL = 2;
+
+// The caption of the program's own message boxes.
+inline const QString APPLICATION_TITLE = QStringLiteral("tavrolin");
+
+struct FileType {
+    QString name;              // shown in the dialog's filter
+    QString pattern;           // e.g. "*.tvr"
+    QString defaultExtension;  // added to a name typed without one
+};
+
+// The file to read or write, or nothing when the user cancels. Saving asks
+// before it replaces an existing file.
+std::optional<QString> askFileToOpen(QWidget* parent, const FileType& type);
+std::optional<QString> askFileToSave(QWidget* parent, const FileType& type);
+
+// A path as the file functions of the model take it.
+std::string localPath(const QString& path);
+
+enum class MessageKind { Information, Warning };
+void showMessage(QWidget* parent, const QString& text, MessageKind kind = MessageKind::Warning);
+
+// Runs a dialog modally: ID_OK when it was accepted, ID_CANCEL otherwise
+// (its Cancel button, Esc or the close box).
+int runModal(QDialog& dialog);
+
+// The dialogs' font: 9-point "ＭＳ Ｐゴシック" where installed, else an
+// installed proportional Japanese gothic face.
+QFont dialogFont();
+
+// Dialog units (a quarter of the font's average character width across, an
+// eighth of its height down) to pixels.
+class DialogUnits {
+public:
+    explicit DialogUnits(const QFont& font);
+    QRect toPixels(int x, int y, int width, int height) const;
+    int horizontal(int units) const;
+    int vertical(int units) const;
+
+private:
+    int averageWidth_;
+    int height_;
+};

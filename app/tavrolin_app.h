@@ -1,0 +1,19 @@
+// The application object: the one puzzle of the process, start-up, and the
+// commands that show the dialogs and end the program.
+#pragma once
+
+#include "model/puzzle_state.h"
+
+class QWidget;
+
+class CTavrolinApp {
+public:
+    // Starts the program and runs it to its end; the exit status.
+    int run(int argc, char** argv);
+
+    // Runs the command if it is one of the application's; false otherwise.
+    bool handleCommand(int command, QWidget* mainWindow);
+
+private:
+    PuzzleState puzzle_;
+};

@@ -1,0 +1,82 @@
+#include "app/view_commands.h"
+
+#include "app/commands.h"
+#include "app/dialogs.h"
+#include "app/platform.h"
+#include "model/puzzle_file.h"
+#include "model/text_export.h"
+#include "view/board_editor.h"
+#include "view/tavrolin_view.h"
+
+namespace {
+
+const FileType PUZZLE_FILES{QStringLiteral("Data Files"), QStringLiteral("*.tvr"), QStringLiteral("tvr")};
+const FileType TEXT_FILES{QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ"), QStringLiteral("*.txt"), QStringLiteral("txt")};
+
+// A file that cannot be written: the puzzle stays on screen as it was.
+void reportWriteFailure(CTavrolinView& view, const QString& path, const std::string& reason)
+{
+    showMessage(&view, QStringLiteral("ファイルに書き込めません。\n%1\n(%2)").arg(path, QString::fromStdString(reason)));
+}
+
+void onLoad(CTavrolinView& view)
+{
+    const auto path = askFileToOpen(&view, PUZZLE_FILES);
+    if (!path) return;
+    // A file that cannot be read keeps the puzzle and shows the read error
+    // on the status line.
+    loadPuzzleFile(view.puzzle(), localPath(*path));
+    view.invalidateAll();
+}
+
+void onSave(CTavrolinView& view)
+{
+    const auto path = askFileToSave(&view, PUZZLE_FILES);
+    if (!path) return;
+    if (const auto error = savePuzzleFile(view.puzzle(), localPath(*path))) reportWriteFailure(view, *path, *error);
+    view.invalidateAll();
+}
+
+void onExportText(CTavrolinView& view)
+{
+    const auto path = askFileToSave(&view, TEXT_FILES);
+    if (!path) return;
+    if (const auto error = writeTextExport(view.puzzle(), localPath(*path))) reportWriteFailure(view, *path, *error);
+    view.invalidateAll();
+}
+
+void onPrint(CTavrolinView& view) { reportPrintingUnavailable(&view); }
+void onPrintDirect(CTavrolinView& view) { reportPrintingUnavailable(&view); }
+void onPrintPreview(CTavrolinView& view) { reportPrintingUnavailable(&view); }
+
+void onChangeSize(CTavrolinView& view)
+{
+    PuzzleState& state = view.puzzle();
+    CSizeDialog dialog(&view);
+    dialog.newWidth = state.boardWidth;
+    dialog.newHeight = state.boardHeight;
+    if (runModal(dialog) != ID_OK) return;
+    applyBoardSize(state, dialog.newWidth, dialog.newHeight);
+    view.invalidateAll();
+}
+
+}  // namespace
+
+void reportPrintingUnavailable(QWidget* parent)
+{
+    showMessage(parent, QStringLiteral("印刷はまだ使えません。"), MessageKind::Information);
+}
+
+bool handleViewCommand(int command, CTavrolinView& view)
+{
+    switch (command) {
+    case CMD_LOAD: onLoad(view); return true;
+    case CMD_SAVE: onSave(view); return true;
+    case CMD_EXPORT_TEXT: onExportText(view); return true;
+    case CMD_PRINT: onPrint(view); return true;
+    case CMD_PRINT_DIRECT: onPrintDirect(view); return true;
+    case CMD_PRINT_PREVIEW: onPrintPreview(view); return true;
+    case CMD_CHANGE_SIZE: onChangeSize(view); return true;
+    default: return false;
+    }
+}
