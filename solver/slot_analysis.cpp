@@ -1,0 +1,161 @@
+#include "solver/slot_analysis.h"
+
+#include <cstdlib>
+
+#include "solver/working_state.h"
+
+namespace {
+
+struct SlotCounts {
+    SlotTable longSlots;   // runs that can take a ship of the analysed length
+    SlotTable shortSlots;  // runs that can take one cell less, not more
+    int independent = 0;
+    int capacity = 0;
+};
+
+int lastAlong(const ShipSlot& slot) { return slot.direction % SLOT_DEPENDENT == SLOT_COLUMN ? slot.lastY : slot.lastX; }
+int lineOf(const ShipSlot& slot) { return slot.direction % SLOT_DEPENDENT == SLOT_COLUMN ? slot.lastX : slot.lastY; }
+
+int shipCellsBetween(PuzzleState& state, Lines lines, int line, int first, int last)
+{
+    int ships = 0;
+    for (int along = first; along <= last; ++along) {
+        if (isShipPiece(lineCell(state, lines, line, along).piece)) ++ships;
+    }
+    return ships;
+}
+
+// A run in the neighbouring line before this one, close enough that one
+// ship cannot be placed in both independently.
+bool hasCloseNeighbour(const SlotTable& table, int direction, int line, int last, int shipLength)
+{
+    for (int i = 0; i < table.size; ++i) {
+        const ShipSlot& slot = table.slots[i];
+        if (slot.direction == direction && lineOf(slot) == line - 1 && slot.length < 2 * shipLength &&
+            std::abs(lastAlong(slot) - last) <= shipLength - 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void recordRun(PuzzleState& state, SlotCounts& counts, Lines lines, int line, int cap, int first, int last, int k)
+{
+    const int shipLength = k + 1;
+    const int length = last - first + 1;
+    const int lineShips = shipCellsBetween(state, lines, line, 1, lineTables(state, lines).length);
+    const int avail = cap - (lineShips - shipCellsBetween(state, lines, line, first, last));
+    const int direction = lines == Lines::Columns ? SLOT_COLUMN : SLOT_ROW;
+    ShipSlot slot{length, lines == Lines::Columns ? line : last, lines == Lines::Columns ? last : line, direction};
+    if (avail >= shipLength) {
+        if (length < 2 * shipLength && hasCloseNeighbour(counts.longSlots, direction, line, last, shipLength)) {
+            slot.direction += SLOT_DEPENDENT;
+        } else {
+            ++counts.independent;
+        }
+        counts.longSlots.slots[counts.longSlots.size++] = slot;
+        ++counts.capacity;
+        if (cap >= 2 * shipLength && length >= 2 * shipLength + 1) ++counts.capacity;
+        if (cap >= 3 * shipLength && length >= 3 * shipLength + 2) ++counts.capacity;
+    } else if (avail == k) {
+        counts.shortSlots.slots[counts.shortSlots.size++] = slot;
+    }
+}
+
+void collectSlots(PuzzleState& state, SlotCounts& counts, Lines lines, int k)
+{
+    LineTables t = lineTables(state, lines);
+    for (int line = 1; line <= t.count; ++line) {
+        const int cap = t.clue[line] < UNCLUED_BASE
+                            ? t.clue[line]
+                            : shipCellsBetween(state, lines, line, 1, t.length) + t.remain[line] % UNCLUED_BASE;
+        if (cap < k) continue;
+        int runStart = 0;  // 0: not in a run
+        bool open = false;  // the run has an undecided or unshaped ship cell
+        // The step past the board reads the border's sea and closes the last run.
+        for (int along = 1; along <= t.length + 1; ++along) {
+            const int piece = lineCell(state, lines, line, along).piece;
+            if (piece != PIECE_SEA) {
+                if (runStart == 0) {
+                    runStart = along;
+                    open = false;
+                }
+                if (piece == PIECE_UNDECIDED || piece == PIECE_SHIP) open = true;
+                continue;
+            }
+            if (runStart != 0 && along - runStart >= k && open) {
+                recordRun(state, counts, lines, line, cap, runStart, along - 1, k);
+            }
+            runStart = 0;
+        }
+    }
+}
+
+// Marks the cells that every placement of a ship of `shipLength` inside
+// the slot covers (the overlap of its first and last placement), and the
+// undecided cells beside them sea.
+void markCommonCells(PuzzleState& state, const ShipSlot& slot, int shipLength)
+{
+    const bool column = slot.direction % SLOT_DEPENDENT == SLOT_COLUMN;
+    const int line = lineOf(slot);
+    const int last = lastAlong(slot);
+    const int acrossX = column ? 1 : 0;
+    const int acrossY = 1 - acrossX;
+    for (int along = last - shipLength + 1; along <= last - slot.length + shipLength; ++along) {
+        const int x = column ? line : along;
+        const int y = column ? along : line;
+        if (state.cells[x][y].piece == PIECE_UNDECIDED) markShip(state, x, y);
+        if (state.cells[x - acrossX][y - acrossY].piece == PIECE_UNDECIDED) markSea(state, x - acrossX, y - acrossY);
+        if (state.cells[x + acrossX][y + acrossY].piece == PIECE_UNDECIDED) markSea(state, x + acrossX, y + acrossY);
+    }
+}
+
+}  // namespace
+
+void analyseLargestSlots(PuzzleState& state)
+{
+    for (int k = 4; k >= 2; --k) {
+        if (state.fleet[k].remaining > 0) {
+            analyseSlots(state, k);
+            return;
+        }
+    }
+}
+
+void analyseSlots(PuzzleState& state, int k)
+{
+    const int shipLength = k + 1;
+    const int need = state.fleet[k].remaining;
+    const int needShorter = state.fleet[k - 1].remaining;
+    SlotCounts counts;
+    collectSlots(state, counts, Lines::Columns, k);
+    collectSlots(state, counts, Lines::Rows, k);
+
+    if (need > counts.independent) {
+        raiseContradiction(state);
+        return;
+    }
+    if (counts.capacity == need) {
+        // Every slot holds one such ship.
+        for (int i = 0; i < counts.longSlots.size; ++i) {
+            const ShipSlot& slot = counts.longSlots.slots[i];
+            if (slot.length < 2 * shipLength) {
+                markCommonCells(state, slot, shipLength);
+            }
+        }
+        return;
+    }
+    const int slots = counts.capacity + counts.shortSlots.size;
+    if (slots < need + needShorter) {
+        raiseContradiction(state);
+        return;
+    }
+    if (slots != need + needShorter) return;
+    // Every slot of either table holds a ship of this length or one shorter.
+    for (const SlotTable* table : {&counts.longSlots, &counts.shortSlots}) {
+        for (int i = 0; i < table->size; ++i) {
+            const ShipSlot& slot = table->slots[i];
+            if (slot.length < 2 * k) markCommonCells(state, slot, k);
+        }
+    }
+}

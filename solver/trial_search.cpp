@@ -1,0 +1,266 @@
+#include "solver/trial_search.h"
+
+#include "solver/line_deductions.h"
+#include "solver/shape_inference.h"
+#include "solver/slot_analysis.h"
+#include "solver/working_state.h"
+
+void saveSnapshot(const PuzzleState& state, SolverSnapshot& snapshot)
+{
+    snapshot.uncluedColShips = state.uncluedColShips;
+    snapshot.uncluedRowShips = state.uncluedRowShips;
+    snapshot.rowNonSea = state.rowNonSea;
+    snapshot.colNonSea = state.colNonSea;
+    snapshot.rowUnknown = state.rowUnknown;
+    snapshot.colUnknown = state.colUnknown;
+    snapshot.rowRemain = state.rowRemain;
+    snapshot.colRemain = state.colRemain;
+    snapshot.cells = state.cells;
+    snapshot.fleet = state.fleet;
+    snapshot.unknownCells = state.unknownCells;
+    snapshot.shipCellsLeft = state.shipCellsLeft;
+}
+
+void restoreSnapshot(PuzzleState& state, const SolverSnapshot& snapshot)
+{
+    state.uncluedColShips = snapshot.uncluedColShips;
+    state.uncluedRowShips = snapshot.uncluedRowShips;
+    state.rowNonSea = snapshot.rowNonSea;
+    state.colNonSea = snapshot.colNonSea;
+    state.rowUnknown = snapshot.rowUnknown;
+    state.colUnknown = snapshot.colUnknown;
+    state.rowRemain = snapshot.rowRemain;
+    state.colRemain = snapshot.colRemain;
+    state.cells = snapshot.cells;
+    state.fleet = snapshot.fleet;
+    state.unknownCells = snapshot.unknownCells;
+    state.shipCellsLeft = snapshot.shipCellsLeft;
+}
+
+bool stopRequested(SearchState& search)
+{
+    if (!search.stopped && search.control != nullptr && search.control->cancel.load(std::memory_order_relaxed)) {
+        search.stopped = true;
+    }
+    return search.stopped;
+}
+
+void reportProgress(SearchState& search, SolveStep step, int x, int y)
+{
+    if (search.control == nullptr) return;
+    search.control->step.store(step, std::memory_order_relaxed);
+    search.control->x.store(x, std::memory_order_relaxed);
+    search.control->y.store(y, std::memory_order_relaxed);
+}
+
+void runPassCycle(PuzzleState& state)
+{
+    fillSatisfiedLines(state);
+    fillExactLines(state);
+    oneSpareCellRule(state);
+    orientMiddles(state);
+    analyseLargestSlots(state);
+    inferShapes(state);
+}
+
+namespace {
+
+enum class CycleOutcome { Finished, Progress, Stalled };
+
+// One cycle of the passes and the checks after it. Finished: a
+// contradiction, or a complete board (checked against the fleet).
+CycleOutcome runCheckedCycle(PuzzleState& state)
+{
+    state.progressMade = 0;
+    runPassCycle(state);
+    if (state.unknownCells < 0) raiseContradiction(state);
+    if (state.solveStatus == STATUS_INVALID) return CycleOutcome::Finished;
+    if (state.unknownCells == 0) {
+        if (remainingShips(state) != 0) raiseContradiction(state);
+        return CycleOutcome::Finished;
+    }
+    return state.progressMade == 1 ? CycleOutcome::Progress : CycleOutcome::Stalled;
+}
+
+bool isUndecided(const PuzzleState& state, int x, int y) { return state.cells[x][y].piece == PIECE_UNDECIDED; }
+
+void assume(PuzzleState& state, int x, int y, bool sea)
+{
+    if (sea) {
+        markSea(state, x, y);
+    } else {
+        markShip(state, x, y);
+    }
+}
+
+// Keeps the decision the failed trial forces: the state before the trial
+// with the cell marked the other way. The mark's own contradiction, if
+// any, is for the next cycle to find again.
+void decide(PuzzleState& state, const SearchState& search, int x, int y, bool sea)
+{
+    restoreSnapshot(state, search.trialBase);
+    assume(state, x, y, sea);
+    state.solveStatus = STATUS_NONE;
+}
+
+bool failsAfter(PuzzleState& state, int x, int y, bool sea)
+{
+    assume(state, x, y, sea);
+    propagate(state);
+    return state.solveStatus == STATUS_INVALID;
+}
+
+enum class TrialOutcome { Decided, Undecided, Stopped };
+
+TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
+{
+    for (int x = 1; x <= state.boardWidth; ++x) {
+        for (int y = 1; y <= state.boardHeight; ++y) {
+            if (!isUndecided(state, x, y)) continue;
+            if (stopRequested(search)) return TrialOutcome::Stopped;
+            reportProgress(search, SolveStep::OneCellTrials, x, y);
+            search.seaTrialSolved = 0;
+            if (failsAfter(state, x, y, true)) {
+                decide(state, search, x, y, false);
+                return TrialOutcome::Decided;
+            }
+            if (state.unknownCells == 0) search.seaTrialSolved = 1;
+            restoreSnapshot(state, search.trialBase);
+            if (failsAfter(state, x, y, false)) {
+                decide(state, search, x, y, true);
+                return TrialOutcome::Decided;
+            }
+            if (state.unknownCells == 0) {
+                // The ship assumption completed the board and stays; when
+                // sea completed it as well, the puzzle has two solutions.
+                if (search.seaTrialSolved == 1) {
+                    state.altCellX = x;
+                    state.altCellY = y;
+                    state.solveStatus = STATUS_ALTERNATIVE;
+                } else {
+                    state.solveStatus = STATUS_NONE;
+                }
+                return TrialOutcome::Decided;
+            }
+            restoreSnapshot(state, search.trialBase);
+        }
+    }
+    return TrialOutcome::Undecided;
+}
+
+// Whether, after assuming (x, y), some other undecided cell can be neither
+// sea nor ship. Leaves the state of the assumption (level 2).
+TrialOutcome pairFails(PuzzleState& state, SearchState& search)
+{
+    for (int l = 1; l <= state.boardWidth; ++l) {
+        for (int m = 1; m <= state.boardHeight; ++m) {
+            if (!isUndecided(state, l, m)) continue;
+            if (stopRequested(search)) return TrialOutcome::Stopped;
+            // The ship assumption is tried only when sea failed: the state is
+            // restored after either, so the outcome is the same.
+            const bool seaFails = failsAfter(state, l, m, true);
+            restoreSnapshot(state, search.nestedBase);
+            if (seaFails) {
+                const bool shipFails = failsAfter(state, l, m, false);
+                restoreSnapshot(state, search.nestedBase);
+                if (shipFails) return TrialOutcome::Decided;
+            }
+        }
+    }
+    return TrialOutcome::Undecided;
+}
+
+TrialOutcome twoCellTrials(PuzzleState& state, SearchState& search)
+{
+    for (int x = 1; x <= state.boardWidth; ++x) {
+        for (int y = 1; y <= state.boardHeight; ++y) {
+            if (!isUndecided(state, x, y)) continue;
+            for (const bool sea : {true, false}) {
+                if (stopRequested(search)) return TrialOutcome::Stopped;
+                reportProgress(search, SolveStep::TwoCellTrials, x, y);
+                assume(state, x, y, sea);
+                propagate(state);
+                saveSnapshot(state, search.nestedBase);
+                const TrialOutcome outcome = pairFails(state, search);
+                if (outcome == TrialOutcome::Stopped) return outcome;
+                if (outcome == TrialOutcome::Decided) {
+                    decide(state, search, x, y, !sea);
+                    return outcome;
+                }
+                restoreSnapshot(state, search.trialBase);
+            }
+        }
+    }
+    return TrialOutcome::Undecided;
+}
+
+// Assumes that an unclued line takes exactly its bound; when that fails,
+// the bound shrinks by one.
+TrialOutcome boundTrials(PuzzleState& state, SearchState& search, Lines lines)
+{
+    LineTables t = lineTables(state, lines);
+    for (int line = 1; line <= t.count; ++line) {
+        if (t.remain[line] <= UNCLUED_BASE) continue;
+        if (stopRequested(search)) return TrialOutcome::Stopped;
+        reportProgress(search, SolveStep::BoundTrials, lines == Lines::Columns ? line : 0,
+                       lines == Lines::Rows ? line : 0);
+        t.remain[line] -= UNCLUED_BASE;
+        propagate(state);
+        const bool failed = state.solveStatus == STATUS_INVALID;
+        restoreSnapshot(state, search.trialBase);
+        if (failed) {
+            --t.remain[line];
+            checkLineSums(state, lines);
+            state.solveStatus = STATUS_NONE;
+            return TrialOutcome::Decided;
+        }
+    }
+    return TrialOutcome::Undecided;
+}
+
+}  // namespace
+
+void propagate(PuzzleState& state)
+{
+    state.solveStatus = STATUS_NONE;  // only what the passes raise counts
+    for (;;) {
+        const CycleOutcome outcome = runCheckedCycle(state);
+        if (outcome == CycleOutcome::Finished) return;
+        if (outcome == CycleOutcome::Stalled) {
+            state.solveStatus = STATUS_UNSOLVABLE;
+            return;
+        }
+    }
+}
+
+void trialSearch(PuzzleState& state, SearchState& search)
+{
+    saveSnapshot(state, search.trialBase);
+    TrialOutcome outcome = oneCellTrials(state, search);
+    if (outcome == TrialOutcome::Undecided) outcome = twoCellTrials(state, search);
+    if (outcome == TrialOutcome::Undecided) outcome = boundTrials(state, search, Lines::Columns);
+    if (outcome == TrialOutcome::Undecided) outcome = boundTrials(state, search, Lines::Rows);
+    if (outcome == TrialOutcome::Undecided) state.solveStatus = STATUS_UNSOLVABLE;
+}
+
+void runSolveLoop(PuzzleState& state, SearchState& search, FinalFallback fallback)
+{
+    for (;;) {
+        reportProgress(search, SolveStep::Deducing, 0, 0);
+        const CycleOutcome outcome = runCheckedCycle(state);
+        if (outcome == CycleOutcome::Finished) return;  // a 5 left by a trial survives
+        if (outcome == CycleOutcome::Progress) continue;
+        trialSearch(state, search);
+        if (search.stopped) return;
+        if (state.solveStatus != STATUS_UNSOLVABLE) continue;
+        if (fallback == nullptr) return;
+        fallback(state, search);
+        if (search.stopped || state.solveStatus == STATUS_UNSOLVABLE) return;
+    }
+}
+
+void solveWithTrials(PuzzleState& state, SearchState& search)
+{
+    state.solveStatus = STATUS_NONE;
+    runSolveLoop(state, search, nullptr);
+}

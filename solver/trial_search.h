@@ -1,0 +1,66 @@
+// Propagation of the deduction passes to a fixed point, whole-state
+// snapshots, and the trial search that assumes a cell's value, propagates,
+// and keeps the opposite value when the assumption fails.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/puzzle_state.h"
+#include "solver/solve_control.h"
+
+// A plain copy of everything a trial can change; solveStatus, progressMade,
+// maxShipLength, totalShipCells and the alternative cell are left out, so a
+// restore does not undo them.
+struct SolverSnapshot {
+    std::int32_t uncluedColShips, uncluedRowShips;
+    LineTable rowNonSea, colNonSea, rowUnknown, colUnknown, rowRemain, colRemain;
+    CellTable cells;
+    std::array<FleetEntry, FLEET_KINDS> fleet;
+    std::int16_t unknownCells, shipCellsLeft;
+};
+
+void saveSnapshot(const PuzzleState& state, SolverSnapshot& snapshot);
+void restoreSnapshot(PuzzleState& state, const SolverSnapshot& snapshot);
+
+// The search's own state beside the puzzle: one snapshot per level of
+// nesting, and the caller's control.
+struct SearchState {
+    SolverSnapshot trialBase;      // before a trial of trialSearch
+    SolverSnapshot nestedBase;     // after the first assumption of a two-cell trial
+    SolverSnapshot placementBase;  // before each trial placement
+    std::int32_t seaTrialSolved = 0;  // assuming sea for the cell under trial completed the board
+    SolveControl* control = nullptr;
+    bool stopped = false;  // a cancel request was seen; everything returns at once
+};
+
+// True once the caller asked the solve to stop (and from then on).
+bool stopRequested(SearchState& search);
+void reportProgress(SearchState& search, SolveStep step, int x, int y);
+
+// One cycle of the passes, columns before rows in each.
+void runPassCycle(PuzzleState& state);
+
+// Runs the passes until nothing changes. solveStatus: STATUS_NONE when the
+// board is complete, STATUS_INVALID on a contradiction, STATUS_UNSOLVABLE
+// when the passes stall with open cells left.
+void propagate(PuzzleState& state);
+
+// One step of trial reasoning on a stalled board. solveStatus: STATUS_NONE
+// when it decided a cell or a line bound or completed the board,
+// STATUS_ALTERNATIVE when the completed board has a second solution,
+// STATUS_UNSOLVABLE (board unchanged) when it decided nothing.
+void trialSearch(PuzzleState& state, SearchState& search);
+
+// Propagation and trials alternated until the board is complete (0, or 5
+// with a second solution), a contradiction is met (1) or the trials are
+// exhausted (2).
+void solveWithTrials(PuzzleState& state, SearchState& search);
+
+// What the solve loop tries when the trials are exhausted; it leaves
+// STATUS_UNSOLVABLE when it decided nothing.
+using FinalFallback = void (*)(PuzzleState& state, SearchState& search);
+
+// The loop of solveWithTrials without its first step, shared with the solve
+// entry point, which passes its placement search as the fallback.
+void runSolveLoop(PuzzleState& state, SearchState& search, FinalFallback fallback);

@@ -1,0 +1,51 @@
+// The solver's working state and the four primitives through which every
+// deduction changes the board. A primitive raises the contradiction by
+// setting solveStatus to STATUS_INVALID, finishes its bookkeeping and never
+// undoes anything; callers look at the status after whole steps.
+#pragma once
+
+#include "model/puzzle_state.h"
+
+inline constexpr int MAX_SHIP_LENGTH = 5;
+
+// Line values of 100 and more belong to a line without a clue; the value
+// modulo 100 is what the line can still take in either kind.
+inline constexpr int UNCLUED_BASE = 100;
+
+enum class Lines { Columns, Rows };
+
+// The tables of one direction: the columns (indexed by x) or the rows
+// (indexed by y), with the board's extent along and across them.
+struct LineTables {
+    const LineTable& clue;
+    LineTable& remain;
+    LineTable& unknown;
+    LineTable& nonSea;
+    std::int32_t& uncluedShips;
+    int count;   // number of lines
+    int length;  // cells in each line
+};
+
+LineTables lineTables(PuzzleState& state, Lines lines);
+
+// The cell at position `along` (1-based) of line `line`.
+inline Cell& lineCell(PuzzleState& state, Lines lines, int line, int along)
+{
+    return lines == Lines::Columns ? state.cells[line][along] : state.cells[along][line];
+}
+
+inline bool isShipPiece(int piece) { return piece >= PIECE_SHIP && piece <= PIECE_MIDDLE; }
+
+inline void raiseContradiction(PuzzleState& state) { state.solveStatus = STATUS_INVALID; }
+
+int remainingShips(const PuzzleState& state);  // the five remaining counts summed
+
+// Builds the working state from the clues, the fleet and the given cells,
+// replaying the given cells through the primitives. Non-given interior
+// cells must be undecided.
+void buildWorkingState(PuzzleState& state);
+
+void markSea(PuzzleState& state, int x, int y);
+void markShip(PuzzleState& state, int x, int y);
+void setShape(PuzzleState& state, int x, int y, int shape);
+void checkLineSums(PuzzleState& state, Lines lines);

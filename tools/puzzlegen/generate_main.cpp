@@ -1,0 +1,52 @@
+// tavrolin-generate: writes a seeded puzzle with a hidden random fleet.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "model/puzzle_file.h"
+#include "tools/puzzlegen/puzzle_generator.h"
+
+namespace {
+
+constexpr const char* USAGE =
+    "usage: tavrolin-generate OUT.tvr WIDTH HEIGHT SEED [UNCLUED_LINES [GIVEN_CELLS]]\n"
+    "Hides the default fleet of the board size at random (the same seed gives the same puzzle),\n"
+    "writes every line's number, then removes UNCLUED_LINES of them and gives GIVEN_CELLS cells.\n";
+
+bool parseNumber(const char* text, long long& value)
+{
+    char* end = nullptr;
+    value = std::strtoll(text, &end, 10);
+    return end != text && *end == '\0' && value >= 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    long long numbers[5] = {0, 0, 0, 0, 0};
+    bool ok = argc >= 5 && argc <= 7;
+    for (int i = 2; ok && i < argc; ++i) ok = parseNumber(argv[i], numbers[i - 2]);
+    if (!ok || numbers[0] < MIN_BOARD_SIZE || numbers[0] > MAX_BOARD_SIZE || numbers[1] < MIN_BOARD_SIZE ||
+        numbers[1] > MAX_BOARD_SIZE) {
+        std::cerr << USAGE;
+        return 2;
+    }
+    GeneratorOptions options;
+    options.width = int(numbers[0]);
+    options.height = int(numbers[1]);
+    options.fleet = defaultFleet(options.width, options.height);
+    options.seed = std::uint64_t(numbers[2]);
+    options.uncluedLines = int(numbers[3]);
+    options.givenCells = int(numbers[4]);
+    const auto generated = generatePuzzle(options);
+    if (!generated) {
+        std::cerr << "tavrolin-generate: the fleet does not fit on the board\n";
+        return 1;
+    }
+    if (auto error = savePuzzleFile(generated->puzzle, argv[1])) {
+        std::cerr << "tavrolin-generate: " << argv[1] << ": " << *error << '\n';
+        return 2;
+    }
+    return 0;
+}
