@@ -9,7 +9,8 @@
 
 #include "model/puzzle_file.h"
 #include "model/text_export.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_puzzles.h"
 
 namespace {
 
@@ -39,10 +40,7 @@ protected:
 
     std::string savedPuzzle()
     {
-        PuzzleState state;
-        state.boardWidth = 6;
-        state.boardHeight = 5;
-        resetPuzzle(state);
+        PuzzleState state = emptyPuzzle(6, 5);
         state.cells[2][3] = {PIECE_SINGLE, 1};
         state.rowClue[3] = 1;
         state.colClue[6] = 0;

@@ -4,14 +4,14 @@
 #include <iterator>
 
 #include "model/puzzle_file.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_puzzles.h"
 
 namespace {
 
 PuzzleState defaultPuzzleAfterFirstPaint()
 {
-    PuzzleState state;
-    resetPuzzle(state);
+    PuzzleState state = emptyPuzzle(10, 10);
     state.boardReady = 2;
     return state;
 }
@@ -20,10 +20,7 @@ PuzzleState defaultPuzzleAfterFirstPaint()
 // stored as the raw byte 13 right before the height's line feed.
 PuzzleState busyPuzzle()
 {
-    PuzzleState state;
-    state.boardWidth = 13;
-    state.boardHeight = 10;
-    resetPuzzle(state);
+    PuzzleState state = emptyPuzzle(13, 10);
     state.editMode = MODE_SOLVE_MOVES;
     state.boardReady = 1;
     state.selectedItem = 5;
@@ -126,10 +123,7 @@ TEST_F(PuzzleFileTest, DefaultPuzzleMatchesTheLayoutByteForByte)
 
 TEST_F(PuzzleFileTest, SizesOtherThanTenAreNotFollowedByCarriageReturns)
 {
-    PuzzleState state = defaultPuzzleAfterFirstPaint();
-    state.boardWidth = 12;
-    state.boardHeight = 5;
-    resetPuzzle(state);
+    PuzzleState state = emptyPuzzle(12, 5);
     ASSERT_FALSE(savePuzzleFile(state, path));
     EXPECT_EQ(readBytes(path).size(), 2028u);
 }

@@ -2,17 +2,9 @@
 
 #include "model/cp932.h"
 #include "model/puzzle_state.h"
+#include "tests/support/test_puzzles.h"
 
 namespace {
-
-PuzzleState resetBoard(int width, int height)
-{
-    PuzzleState state;
-    state.boardWidth = static_cast<std::int8_t>(width);
-    state.boardHeight = static_cast<std::int8_t>(height);
-    resetPuzzle(state);
-    return state;
-}
 
 TEST(DefaultFleet, OneLargeSideIsEnough)
 {
@@ -32,7 +24,7 @@ TEST(DefaultFleet, OneLargeSideIsEnough)
 
 TEST(ResetPuzzle, EmptiesTheBoardAndRingsItWithGivenSea)
 {
-    PuzzleState state = resetBoard(5, 5);
+    PuzzleState state = emptyPuzzle(5, 5);
     for (int x = 0; x < TABLE_SIZE; ++x) {
         for (int y = 0; y < TABLE_SIZE; ++y) {
             const Cell& cell = state.cells[x][y];
@@ -58,7 +50,7 @@ TEST(ResetPuzzle, EmptiesTheBoardAndRingsItWithGivenSea)
 
 TEST(ResetPuzzle, LineCountsTakeTheLengthOfEachLine)
 {
-    PuzzleState state = resetBoard(7, 12);
+    PuzzleState state = emptyPuzzle(7, 12);
     for (int i = 0; i < TABLE_SIZE; ++i) {
         EXPECT_EQ(state.rowUnknown[i], 7);
         EXPECT_EQ(state.colUnknown[i], 12);
@@ -67,7 +59,7 @@ TEST(ResetPuzzle, LineCountsTakeTheLengthOfEachLine)
 
 TEST(ResetPuzzle, KeepsModeMovesAndRemainingButClearsHistoryAndStatus)
 {
-    PuzzleState state = resetBoard(10, 10);
+    PuzzleState state = emptyPuzzle(10, 10);
     state.editMode = MODE_SOLVE_MOVES;
     state.moveCount = 4;
     state.selectedItem = 3;
@@ -89,7 +81,7 @@ TEST(ResetPuzzle, KeepsModeMovesAndRemainingButClearsHistoryAndStatus)
 
 TEST(ClearPlayerCells, LeavesExactlyTheGivenCells)
 {
-    PuzzleState state = resetBoard(10, 10);
+    PuzzleState state = emptyPuzzle(10, 10);
     state.cells[1][1] = {PIECE_LEFT, 1};
     state.cells[2][1] = {PIECE_RIGHT, 1};
     state.cells[5][5] = {PIECE_SEA, 1};

@@ -2,25 +2,17 @@
 
 #include "model/cp932.h"
 #include "model/text_export.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_puzzles.h"
 
 namespace {
-
-PuzzleState emptyBoard(int width, int height)
-{
-    PuzzleState state;
-    state.boardWidth = static_cast<std::int8_t>(width);
-    state.boardHeight = static_cast<std::int8_t>(height);
-    resetPuzzle(state);
-    return state;
-}
 
 // The 5 x 5 example: a given destroyer and given sea in the top row, the
 // player's submarine, vertical cruiser and sea, four row and four column
 // numbers.
 PuzzleState examplePuzzle()
 {
-    PuzzleState state = emptyBoard(5, 5);
+    PuzzleState state = emptyPuzzle(5, 5);
     state.cells[1][1] = {PIECE_LEFT, 1};
     state.cells[2][1] = {PIECE_RIGHT, 1};
     state.cells[4][1] = {PIECE_SEA, 1};
@@ -74,7 +66,7 @@ TEST(TextExport, ExampleComesOutAsItsFourHundredAndFourBytes)
 
 TEST(TextExport, BoardWithoutNumbersEndsRowsAtTheLastBar)
 {
-    PuzzleState state = emptyBoard(5, 5);
+    PuzzleState state = emptyPuzzle(5, 5);
     state.fleet = {};
     const std::vector<std::string> lines = textPictureLines(state);
     ASSERT_EQ(lines.size(), 1u + 1 + 2 * 5 + 1 + 1 + 1);
@@ -87,7 +79,7 @@ TEST(TextExport, BoardWithoutNumbersEndsRowsAtTheLastBar)
 
 TEST(TextExport, WidestBoardBorderAndNumbersOfTwoDigits)
 {
-    PuzzleState state = emptyBoard(20, 20);
+    PuzzleState state = emptyPuzzle(20, 20);
     state.rowClue[1] = 0;
     state.rowClue[2] = 15;
     state.colClue[20] = 12;
@@ -103,7 +95,7 @@ TEST(TextExport, WidestBoardBorderAndNumbersOfTwoDigits)
 
 TEST(TextExport, CellGlyphsByPieceAndGiven)
 {
-    PuzzleState state = emptyBoard(5, 5);
+    PuzzleState state = emptyPuzzle(5, 5);
     state.cells[1][1] = {PIECE_SEA, 0};   // the player's sea looks undecided
     state.cells[2][1] = {PIECE_SEA, 1};
     state.cells[3][1] = {PIECE_SHIP, 0};  // shape not settled by the solver

@@ -7,21 +7,13 @@
 
 #include "model/puzzle_state.h"
 #include "print/puzzle_page.h"
+#include "tests/support/test_puzzles.h"
 
 namespace {
 
 const QColor NAVY(0, 0, 128);
 const QColor GREEN(0, 128, 0);
 constexpr int ONE_PIXEL_PER_UNIT = 10000;  // dots per metre
-
-PuzzleState emptyBoard(int width, int height)
-{
-    PuzzleState state;
-    state.boardWidth = static_cast<std::int8_t>(width);
-    state.boardHeight = static_cast<std::int8_t>(height);
-    resetPuzzle(state);
-    return state;
-}
 
 // An A4 sheet's worth of image, white, with the page drawn from its corner.
 QImage renderPage(const PuzzleState& state, int dotsPerMetre = ONE_PIXEL_PER_UNIT)
@@ -146,7 +138,7 @@ void PuzzlePageTest::gridClueBoxesAndLegendStandWhereThePageSays()
     QFETCH(int, height);
     QFETCH(int, dotsPerMetre);
     const double scale = double(dotsPerMetre) / ONE_PIXEL_PER_UNIT;
-    const QImage page = renderPage(emptyBoard(width, height), dotsPerMetre);
+    const QImage page = renderPage(emptyPuzzle(width, height), dotsPerMetre);
     const auto px = [scale](int units) { return qRound(units * scale); };
     const int gridRight = 180 + 80 * width;
     const int gridBottom = 380 + 80 * height;
@@ -192,7 +184,7 @@ void PuzzlePageTest::gridClueBoxesAndLegendStandWhereThePageSays()
 
 void PuzzlePageTest::titleIsBlackAtTheTop()
 {
-    const QImage page = renderPage(emptyBoard(10, 10));
+    const QImage page = renderPage(emptyPuzzle(10, 10));
     const QRect title = inkedBox(page, QRect(0, 0, 2100, 370));
     // From (20 mm, 15 mm), seven full-width characters of 8 mm.
     QVERIFY(title.left() >= 200 && title.top() >= 150 && title.bottom() < 240);
@@ -204,7 +196,7 @@ void PuzzlePageTest::titleIsBlackAtTheTop()
 // is 0.2 mm (two pixels of ink), a filled cell's the thinnest line.
 void PuzzlePageTest::undecidedCellsHaveTheHeavierFrame()
 {
-    PuzzleState state = emptyBoard(10, 10);
+    PuzzleState state = emptyPuzzle(10, 10);
     state.cells[1][2] = {PIECE_SEA, 1};
     state.cells[1][3] = {PIECE_SINGLE, 0};
     const QImage page = renderPage(state);
@@ -219,7 +211,7 @@ void PuzzlePageTest::piecesTakeTheirShapeAndColour_data()
     // One page holds every piece twice: given in row 2, the player's in row 4.
     const int pieces[] = {PIECE_SINGLE, PIECE_TOP,    PIECE_BOTTOM, PIECE_LEFT,
                           PIECE_RIGHT,  PIECE_MIDDLE, PIECE_SEA,    PIECE_SHIP};
-    PuzzleState state = emptyBoard(10, 10);
+    PuzzleState state = emptyPuzzle(10, 10);
     for (int i = 0; i < 8; ++i) {
         state.cells[i + 1][2] = {pieces[i], 1};
         state.cells[i + 1][4] = {pieces[i], 0};
@@ -267,7 +259,7 @@ void PuzzlePageTest::piecesTakeTheirShapeAndColour()
 // 6 mm font from 0.5 mm and 3.5 mm; no number, no ink.
 void PuzzlePageTest::cluesUseTheirFontsAndPlaces()
 {
-    PuzzleState state = emptyBoard(10, 10);
+    PuzzleState state = emptyPuzzle(10, 10);
     state.colClue[1] = 1;
     state.colClue[2] = 11;
     state.colClue[3] = 0;
@@ -309,7 +301,7 @@ void PuzzlePageTest::legendRowsFollowTheFleet()
 {
     QFETCH(QList<int>, fleet);
     QFETCH(QList<bool>, rowShown);
-    PuzzleState state = emptyBoard(8, 6);
+    PuzzleState state = emptyPuzzle(8, 6);
     for (int k = 0; k < FLEET_KINDS; ++k) state.fleet[k].count = fleet[k];
     const QImage page = renderPage(state);
 
