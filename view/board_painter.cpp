@@ -1,6 +1,5 @@
 #include "view/board_painter.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
@@ -137,7 +136,7 @@ QImage loadArt(const char* name)
 
 QFont screenTextFont()
 {
-    QFont font(QStringLiteral("IPAGothic"));
+    QFont font;
     font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"),
                       QStringLiteral("VL Gothic")});
     font.setStyleHint(QFont::TypeWriter);
