@@ -1,5 +1,6 @@
 #include "app/main_frame.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 
 #include "app/commands.h"
@@ -39,6 +40,9 @@ CMainFrame::CMainFrame(PuzzleState& state, CTavrolinApp& app, QWidget* parent)
     help->addSeparator();
     addCommand(help, CMD_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報 (&V)");
 
+    // While the solver works, the menus and their shortcuts rest.
+    connect(view_, &CTavrolinView::solvingChanged, menuBar(), [this](bool solving) { menuBar()->setEnabled(!solving); });
+
     // The position is the frame's; the view fits the size at its first paint.
     move(INITIAL_GEOMETRY.topLeft());
     resize(INITIAL_GEOMETRY.size());
@@ -56,7 +60,14 @@ QAction* CMainFrame::addCommand(QWidget* menu, int command, const char* text, co
 
 void CMainFrame::routeCommand(int command)
 {
+    if (view_->solving()) return;
     // The document and the frame carry no commands of their own.
     if (handleViewCommand(command, *view_)) return;
     app_.handleCommand(command, this);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    view_->abandonSolve();
+    QMainWindow::closeEvent(event);
 }

@@ -21,6 +21,10 @@ public:
     // Hands a command number to the first table that knows it.
     void routeCommand(int command);
 
+protected:
+    // The close box ends the program at once, a running solve included.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QAction* addCommand(QWidget* menu, int command, const char* text, const QKeySequence& shortcut = {});
 

@@ -1,11 +1,20 @@
 #include "view/tavrolin_view.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 
+#include "view/board_editor.h"
 #include "view/board_painter.h"
 
-CTavrolinView::CTavrolinView(PuzzleState& state, QWidget* parent) : QWidget(parent), state_(state)
+CTavrolinView::CTavrolinView(PuzzleState& state, QWidget* parent)
+    : QWidget(parent), state_(state), cancelKey_(new QShortcut(QKeySequence(Qt::Key_Escape), this))
 {
+    cancelKey_->setContext(Qt::WindowShortcut);
+    cancelKey_->setEnabled(false);
+    connect(cancelKey_, &QShortcut::activated, this, &CTavrolinView::cancelSolve);
+    connect(&solver_, &SolveRunner::finished, this, &CTavrolinView::finishSolve);
+
     // Anything the paint does not cover (a window enlarged past its area)
     // shows plain teal.
     QPalette background = palette();
@@ -36,4 +45,42 @@ void CTavrolinView::fitWindowToBoard()
     const QSize decoration = inner + outer;
     const ScreenSize client = fittedClientSize(state_, {decoration.width(), decoration.height()});
     frame->resize(QSize(client.width, client.height) + inner);
+}
+
+void CTavrolinView::mousePressEvent(QMouseEvent* event)
+{
+    const MouseButton button = event->button() == Qt::LeftButton ? MouseButton::Left : MouseButton::Right;
+    if (solving() || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)) return;
+    const QPoint point = event->position().toPoint();
+    const EditOutcome outcome = pressMouseButton(state_, button, hitTest(state_, point.x(), point.y()));
+    if (outcome.repaint == EditOutcome::REPAINT_RECT) invalidate(outcome.rect);
+    if (outcome.repaint == EditOutcome::REPAINT_WHOLE) invalidateAll();
+    if (outcome.startSolve) startSolve();
+}
+
+void CTavrolinView::startSolve()
+{
+    beginAutoSolve(state_);
+    repaintNow();  // the request to wait is on screen before the solver starts
+    PuzzleState puzzle = state_;
+    puzzle.solveStatus = STATUS_NONE;
+    // The solver reads only the composed puzzle: a player's piece from a
+    // loaded file must not stand on its board.
+    clearPlayerCells(puzzle);
+    cancelKey_->setEnabled(true);
+    emit solvingChanged(true);
+    solver_.start(puzzle);
+}
+
+void CTavrolinView::finishSolve(bool cancelled)
+{
+    if (cancelled) {
+        state_.solveStatus = STATUS_NONE;  // the puzzle stays as it was before the button
+    } else {
+        state_ = solver_.solved();
+        state_.editMode = MODE_SOLVED;
+    }
+    cancelKey_->setEnabled(false);
+    emit solvingChanged(false);
+    invalidateAll();
 }

@@ -1,11 +1,15 @@
-// The view: the main window's client area. It paints the puzzle state and
-// asks for repaints; it fits its main window to the board when the paint
-// says so.
+// The view: the main window's client area. It paints the puzzle state,
+// turns mouse presses into edits, runs the automatic solve off the
+// user-interface thread, and fits its main window to the board when the
+// paint says so.
 #pragma once
 
 #include <QWidget>
 
 #include "view/screen_layout.h"
+#include "view/solve_runner.h"
+
+class QShortcut;
 
 class CTavrolinView : public QWidget {
     Q_OBJECT
@@ -21,12 +25,28 @@ public:
     void invalidateAll();
     void repaintNow();
 
+    // While the solver works, the view takes no clicks and the window no
+    // commands; Esc cancels the solve.
+    bool solving() const { return solver_.running(); }
+    void cancelSolve() { solver_.cancel(); }
+    // Ends a running solve at once and drops its result (the program ends).
+    void abandonSolve() { solver_.cancelAndWait(); }
+    const SolveControl& solveProgress() const { return solver_.control(); }
+
+signals:
+    void solvingChanged(bool solving);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // The mouse editing (button down acts on hitTest's target) belongs here.
+    // Every action happens when a button goes down; a button going up does nothing.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void fitWindowToBoard();
+    void startSolve();
+    void finishSolve(bool cancelled);
 
     PuzzleState& state_;
+    SolveRunner solver_;
+    QShortcut* cancelKey_;
 };

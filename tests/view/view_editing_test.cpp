@@ -1,0 +1,138 @@
+// The view driven by real mouse and key events: composing, playing with
+// undo, the on-screen buttons and the automatic solve off the
+// user-interface thread.
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "solver/auto_solve.h"
+#include "tests/support/test_puzzles.h"
+#include "tools/puzzlegen/puzzle_generator.h"
+#include "view/tavrolin_view.h"
+
+namespace {
+
+QPoint centre(const ScreenRect& rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
+
+}  // namespace
+
+class ViewEditingTest : public QObject {
+    Q_OBJECT
+
+private:
+    PuzzleState state;
+    std::unique_ptr<CTavrolinView> view;
+
+    void click(const ScreenRect& rect, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(view.get(), button, {}, centre(rect));
+    }
+
+    void waitForSolve() { QTRY_VERIFY_WITH_TIMEOUT(!view->solving(), 20000); }
+
+private slots:
+    void init()
+    {
+        state = emptyPuzzle(10, 10);
+        state.boardReady = 2;
+        view = std::make_unique<CTavrolinView>(state);
+        view->resize(610, 344);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    }
+
+    void cleanup() { view.reset(); }
+
+    void composesWithBothButtons()
+    {
+        click(paletteSlotRect(state, 4));  // left end
+        click(cellRect(2, 3));
+        QCOMPARE(state.cells[2][3], (Cell{PIECE_LEFT, 1}));
+        click(paletteSlotRect(state, ITEM_FIRST_NUMBER + 12));
+        click(rowClueRect(state, 3));
+        click(fleetCountRect(0));
+        click(fleetCountRect(4));  // twelve carriers is too many
+        QCOMPARE(state.rowClue[3], 12);
+        QCOMPARE(state.fleet[0].count, 12);
+        QCOMPARE(state.fleet[4].count, 0);
+
+        click(cellRect(2, 3), Qt::RightButton);
+        click(rowClueRect(state, 3), Qt::RightButton);
+        QCOMPARE(state.cells[2][3], (Cell{PIECE_UNDECIDED, 0}));
+        QCOMPARE(state.rowClue[3], NO_CLUE);
+
+        // The closing line of the board hits nothing.
+        click(paletteSlotRect(state, 7));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(360, 60));
+        QCOMPARE(state.cells[10][1].piece, PIECE_UNDECIDED);
+    }
+
+    void playsAndTakesMovesBack()
+    {
+        state.cells[1][1] = {PIECE_SINGLE, 1};
+        click(lowerButtonRect(state));  // to solving mode
+        QCOMPARE(int(state.editMode), MODE_SOLVE);
+        click(paletteSlotRect(state, ITEM_SEA));
+        click(cellRect(1, 1));  // a given cell stays
+        click(cellRect(3, 3));
+        QCOMPARE(int(state.editMode), MODE_SOLVE_MOVES);
+        QCOMPARE(state.cells[3][3], (Cell{PIECE_SEA, 0}));
+        click(cellRect(3, 3), Qt::RightButton);
+        QCOMPARE(state.cells[3][3].piece, PIECE_UNDECIDED);
+        click(upperButtonRect(state));  // one move back: the sea returns
+        QCOMPARE(state.cells[3][3].piece, PIECE_SEA);
+        click(lowerButtonRect(state));  // back to the start
+        QCOMPARE(int(state.editMode), MODE_SOLVE);
+        QCOMPARE(state.cells[3][3].piece, PIECE_UNDECIDED);
+        QCOMPARE(state.cells[1][1], (Cell{PIECE_SINGLE, 1}));
+    }
+
+    void solvesOffTheInterfaceThreadWithTheDesignedResult()
+    {
+        GeneratorOptions options;
+        options.seed = 7;
+        options.givenCells = 6;
+        const auto generated = generatePuzzle(options);
+        QVERIFY(generated.has_value());
+        state = generated->puzzle;
+        state.editMode = MODE_SOLVE;
+        state.boardReady = 2;
+        PuzzleState expected = state;
+        expected.solveStatus = STATUS_NONE;
+        QCOMPARE(autoSolve(expected), SolveResult::Finished);
+
+        QSignalSpy changes(view.get(), &CTavrolinView::solvingChanged);
+        click(upperButtonRect(state));
+        waitForSolve();
+        QCOMPARE(changes.count(), 2);
+        QCOMPARE(int(state.editMode), MODE_SOLVED);
+        QCOMPARE(int(state.solveStatus), int(expected.solveStatus));
+        QVERIFY(state.cells == expected.cells);
+    }
+
+    void escapeCancelsAndKeepsThePuzzle()
+    {
+        // No numbers and a large fleet: the trials take long.
+        state = emptyPuzzle(20, 20);
+        state.cells[5][5] = {PIECE_MIDDLE, 1};
+        state.editMode = MODE_SOLVE;
+        state.boardReady = 2;
+        state.solveStatus = STATUS_INVALID;
+        const PuzzleState before = state;
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+
+        click(upperButtonRect(state));
+        QVERIFY(view->solving());
+        QCOMPARE(int(state.solveStatus), STATUS_SOLVING);
+        click(lowerButtonRect(state));  // ignored while solving
+        QTest::keyClick(view.get(), Qt::Key_Escape);
+        waitForSolve();
+        QCOMPARE(int(state.editMode), MODE_SOLVE);
+        QCOMPARE(int(state.solveStatus), STATUS_NONE);
+        QVERIFY(state.cells == before.cells);
+        QCOMPARE(state.fleet, before.fleet);
+    }
+};
+
+QTEST_MAIN(ViewEditingTest)
+#include "view_editing_test.moc"
