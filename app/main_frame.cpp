@@ -62,7 +62,7 @@ void CMainFrame::routeCommand(int command)
 {
     if (view_->solving()) return;
     // The document and the frame carry no commands of their own.
-    if (handleViewCommand(command, *view_)) return;
+    if (handleViewCommand(command, *view_, app_.printer())) return;
     app_.handleCommand(command, this);
 }
 

@@ -19,8 +19,6 @@ void onExit(QWidget* mainWindow)
     if (runModal(dialog) == ID_OK) mainWindow->close();
 }
 
-void onPrintSetup(QWidget* mainWindow) { reportPrintingUnavailable(mainWindow); }
-
 template <typename Dialog>
 void showDialog(QWidget* mainWindow)
 {
@@ -40,6 +38,12 @@ int CTavrolinApp::run(int argc, char** argv)
     return application.exec();
 }
 
+PagePrinter& CTavrolinApp::printer()
+{
+    if (!printer_) printer_.emplace();
+    return *printer_;
+}
+
 bool CTavrolinApp::handleCommand(int command, QWidget* mainWindow)
 {
     switch (command) {
@@ -48,7 +52,7 @@ bool CTavrolinApp::handleCommand(int command, QWidget* mainWindow)
     case CMD_HELP_CREATE: showDialog<CCreateHelpDialog>(mainWindow); return true;
     case CMD_HELP_SOLVE: showDialog<CSolveHelpDialog>(mainWindow); return true;
     case CMD_RULES: showDialog<CRulesDialog>(mainWindow); return true;
-    case CMD_PRINT_SETUP: onPrintSetup(mainWindow); return true;
+    case CMD_PRINT_SETUP: printer().setup(mainWindow); return true;
     default: return false;
     }
 }

@@ -2,7 +2,10 @@
 // commands that show the dialogs and end the program.
 #pragma once
 
+#include <optional>
+
 #include "model/puzzle_state.h"
+#include "print/page_printer.h"
 
 class QWidget;
 
@@ -14,6 +17,11 @@ public:
     // Runs the command if it is one of the application's; false otherwise.
     bool handleCommand(int command, QWidget* mainWindow);
 
+    // The printer of every print, preview and printer set-up. It is made
+    // at the first use, when the application runs.
+    PagePrinter& printer();
+
 private:
     PuzzleState puzzle_;
+    std::optional<PagePrinter> printer_;
 };

@@ -45,9 +45,6 @@ void onExportText(CTavrolinView& view)
     view.invalidateAll();
 }
 
-void onPrint(CTavrolinView& view) { reportPrintingUnavailable(&view); }
-void onPrintDirect(CTavrolinView& view) { reportPrintingUnavailable(&view); }
-void onPrintPreview(CTavrolinView& view) { reportPrintingUnavailable(&view); }
 
 void onChangeSize(CTavrolinView& view)
 {
@@ -62,20 +59,21 @@ void onChangeSize(CTavrolinView& view)
 
 }  // namespace
 
-void reportPrintingUnavailable(QWidget* parent)
+void reportPrintFailure(QWidget* parent, PagePrinter::Outcome outcome)
 {
-    showMessage(parent, QStringLiteral("印刷はまだ使えません。"), MessageKind::Information);
+    if (outcome != PagePrinter::Outcome::Failed) return;
+    showMessage(parent, QStringLiteral("印刷できませんでした。\nﾌﾟﾘﾝﾀの設定を確かめてください。"));
 }
 
-bool handleViewCommand(int command, CTavrolinView& view)
+bool handleViewCommand(int command, CTavrolinView& view, PagePrinter& printer)
 {
     switch (command) {
     case CMD_LOAD: onLoad(view); return true;
     case CMD_SAVE: onSave(view); return true;
     case CMD_EXPORT_TEXT: onExportText(view); return true;
-    case CMD_PRINT: onPrint(view); return true;
-    case CMD_PRINT_DIRECT: onPrintDirect(view); return true;
-    case CMD_PRINT_PREVIEW: onPrintPreview(view); return true;
+    case CMD_PRINT: reportPrintFailure(&view, printer.printWithDialog(&view, view.puzzle())); return true;
+    case CMD_PRINT_DIRECT: reportPrintFailure(&view, printer.printDirect(view.puzzle())); return true;
+    case CMD_PRINT_PREVIEW: printer.preview(&view, view.puzzle()); return true;
     case CMD_CHANGE_SIZE: onChangeSize(view); return true;
     default: return false;
     }

@@ -2,11 +2,13 @@
 // the board size.
 #pragma once
 
+#include "print/page_printer.h"
+
 class CTavrolinView;
 class QWidget;
 
 // Runs the command if it is one of the view's; false when it is not.
-bool handleViewCommand(int command, CTavrolinView& view);
+bool handleViewCommand(int command, CTavrolinView& view, PagePrinter& printer);
 
-// Printing comes with the printed page; until then each print command says so.
-void reportPrintingUnavailable(QWidget* parent);
+// Tells the user that a print did not reach the printer.
+void reportPrintFailure(QWidget* parent, PagePrinter::Outcome outcome);

@@ -1,11 +1,13 @@
 // The main window: its menu bar and shortcuts, its fitting to the board,
 // and the size dialog's checks.
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 
@@ -14,6 +16,7 @@
 #include "app/main_frame.h"
 #include "app/tavrolin_app.h"
 #include "view/board_editor.h"
+#include "tests/support/test_puzzles.h"
 #include "view/tavrolin_view.h"
 
 namespace {
@@ -89,6 +92,33 @@ private slots:
         QCOMPARE(frame.windowTitle(), QStringLiteral("簡易タヴロリン"));
         QVERIFY(frame.findChildren<QToolBar*>().isEmpty());
         QVERIFY(frame.findChildren<QStatusBar*>().isEmpty());
+    }
+
+    void printCommandsReachTheKeptPrinterButRestWhileTheSolverWorks()
+    {
+        PuzzleState state = emptyPuzzle(20, 20);  // no numbers: the solve takes long
+        state.editMode = MODE_SOLVE;
+        CTavrolinApp app;
+        CMainFrame frame(state, app);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QTemporaryDir dir;
+        const QString page = dir.filePath(QStringLiteral("page.pdf"));
+        app.printer().printer().setOutputFileName(page);
+
+        const ScreenRect solveButton = upperButtonRect(state);
+        QTest::mouseClick(frame.view(), Qt::LeftButton, {},
+                          QPoint(solveButton.x + solveButton.width / 2, solveButton.y + solveButton.height / 2));
+        QVERIFY(frame.view()->solving());
+        QVERIFY(!frame.menuBar()->isEnabled());
+        frame.routeCommand(CMD_PRINT_DIRECT);
+        QVERIFY(!QFileInfo::exists(page));
+
+        frame.view()->cancelSolve();
+        QTRY_VERIFY(!frame.view()->solving());
+        QVERIFY(frame.menuBar()->isEnabled());
+        frame.routeCommand(CMD_PRINT_DIRECT);
+        QVERIFY(QFileInfo(page).size() > 0);
     }
 
     void windowFitsTheBoard_data()
