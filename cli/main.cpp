@@ -5,7 +5,7 @@
 
 namespace {
 
-const CliCommand* const COMMANDS[] = {&SHOW_COMMAND, &TEXT_COMMAND, &PNG_COMMAND, &PDF_COMMAND};
+const CliCommand* const COMMANDS[] = {&SHOW_COMMAND, &TEXT_COMMAND, &PNG_COMMAND, &PDF_COMMAND, &SOLVE_COMMAND};
 
 void printToolHelp(std::ostream& out)
 {

@@ -1,0 +1,92 @@
+// The solve command: the automatic solve of a puzzle file, as the solve
+// button runs it, with its outcome and the board it leaves.
+#include <chrono>
+#include <iostream>
+
+#include "cli/cli_common.h"
+#include "model/puzzle_file.h"
+#include "solver/auto_solve.h"
+
+namespace {
+
+const char* outcomeSense(int status)
+{
+    switch (status) {
+    case STATUS_NONE: return "solved";
+    case STATUS_INVALID: return "the puzzle is not valid";
+    case STATUS_UNSOLVABLE: return "this program cannot solve it";
+    case STATUS_ALTERNATIVE: return "the puzzle has another solution (when the circled cell is sea)";
+    default: return "";
+    }
+}
+
+bool holdsPlayerCells(const PuzzleState& state)
+{
+    for (const auto& column : state.cells) {
+        for (const Cell& cell : column) {
+            if (cell.given == 0 && cell.piece != PIECE_UNDECIDED) return true;
+        }
+    }
+    return false;
+}
+
+int runSolve(const Arguments& arguments)
+{
+    if (wantsHelp(arguments)) {
+        printCommandHelp(SOLVE_COMMAND);
+        return EXIT_OK;
+    }
+    std::string input;
+    std::string output;
+    bool showTime = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "-o") {
+            if (++i == arguments.size()) return usageError(SOLVE_COMMAND, "-o expects an output file");
+            output = arguments[i];
+        } else if (argument == "--time") {
+            showTime = true;
+        } else if (argument.starts_with("-") || !input.empty()) {
+            return usageError(SOLVE_COMMAND, "unexpected argument '" + argument + "'");
+        } else {
+            input = argument;
+        }
+    }
+    if (input.empty()) return usageError(SOLVE_COMMAND, "expects one puzzle file");
+
+    PuzzleState state;
+    if (!loadPuzzleOrReport(state, input)) return EXIT_USAGE_OR_FILE;
+    if (holdsPlayerCells(state)) clearPlayerCells(state);  // the solve starts from the composed puzzle
+    state.solveStatus = STATUS_NONE;
+    const auto start = std::chrono::steady_clock::now();
+    autoSolve(state);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    state.editMode = MODE_SOLVED;
+
+    std::cout << "status: " << int(state.solveStatus) << ' ' << outcomeSense(state.solveStatus) << '\n';
+    if (state.solveStatus == STATUS_ALTERNATIVE) std::cout << "alt: " << state.altCellX << ' ' << state.altCellY << '\n';
+    printTextPicture(state);
+    if (showTime) {
+        std::cerr << "time: " << std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() << " us\n";
+    }
+    if (!output.empty()) {
+        if (auto error = savePuzzleFile(state, output)) {
+            reportError(output, *error);
+            return EXIT_USAGE_OR_FILE;
+        }
+    }
+    return EXIT_OK;
+}
+
+}  // namespace
+
+const CliCommand SOLVE_COMMAND = {
+    "solve", "FILE.tvr [-o OUT.tvr] [--time]",
+    "Solves a puzzle as the solve button does and prints the outcome and the board.",
+    "Pieces the player placed are cleared first. The first line is 'status: N' and the outcome's sense\n"
+    "(0 solved, 1 not valid, 2 cannot solve, 5 another solution); for 5 a line 'alt: X Y' names the\n"
+    "circled cell. Then the board as the text picture, in UTF-8.\n"
+    "  -o OUT.tvr  save the solved puzzle (the whole state) as a puzzle file\n"
+    "  --time      print the solve's wall time in microseconds on standard error\n"
+    "The exit status is 0 whenever the solve ran, whatever its outcome.\n",
+    runSolve};

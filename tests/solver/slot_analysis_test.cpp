@@ -1,0 +1,95 @@
+#include "solver/slot_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include "solver/working_state.h"
+#include "tests/solver/solver_fixture.h"
+
+namespace {
+
+// A 10 x 10 board whose columns other than those listed have the number 0
+// and whose rows have numbers too small for the analysed ships, so that
+// only the listed columns hold slots.
+PuzzleState columnsOnly(const std::vector<int>& columns, const std::vector<int>& seaRows, FleetCounts fleet,
+                        int columnClue)
+{
+    Picture picture(10, "..........");
+    Clues columnClues(10, 0);
+    for (int x : columns) {
+        columnClues[x - 1] = columnClue;
+        for (int y : seaRows) picture[y - 1][x - 1] = '~';
+    }
+    PuzzleState state = makePuzzle(picture, fleet, columnClues, Clues(10, 2));
+    buildWorkingState(state);
+    return state;
+}
+
+TEST(AnalyseLargestSlots, IgnoresSubmarinesAndDestroyers)
+{
+    PuzzleState state = columnsOnly({5}, {1, 9, 10}, {2, 3, 0, 0, 0}, 5);
+    const Picture before = boardPicture(state);
+    analyseLargestSlots(state);
+    EXPECT_EQ(boardPicture(state), before);
+    EXPECT_EQ(state.solveStatus, STATUS_NONE);
+}
+
+TEST(AnalyseLargestSlots, MarksTheOverlapOfTheOnlySlot)
+{
+    PuzzleState state = columnsOnly({5}, {1, 9, 10}, {0, 0, 0, 0, 1}, 5);  // run of rows 2 to 8
+    analyseLargestSlots(state);
+    for (int y = 1; y <= 10; ++y) {
+        const bool common = y >= 4 && y <= 6;
+        EXPECT_EQ(state.cells[5][y].piece, common ? PIECE_SHIP : y >= 2 && y <= 8 ? PIECE_UNDECIDED : PIECE_SEA)
+            << "row " << y;
+        if (common) {
+            EXPECT_EQ(state.cells[4][y].piece, PIECE_SEA);
+            EXPECT_EQ(state.cells[6][y].piece, PIECE_SEA);
+        }
+    }
+}
+
+TEST(AnalyseLargestSlots, SlotOfTenCellsHasNoCommonCell)
+{
+    PuzzleState state = columnsOnly({5}, {}, {0, 0, 0, 0, 1}, 5);
+    const Picture before = boardPicture(state);
+    analyseLargestSlots(state);
+    EXPECT_EQ(boardPicture(state), before);
+    EXPECT_EQ(state.solveStatus, STATUS_NONE);
+}
+
+TEST(AnalyseLargestSlots, RunOneShorterThanTheShipCountsByItsLine)
+{
+    // Rows 2 to 5 of column 5: four cells, in a column that could take five.
+    PuzzleState state = columnsOnly({5}, {1, 6, 7, 8, 9, 10}, {0, 0, 0, 0, 1}, 5);
+    analyseLargestSlots(state);
+    for (int y = 2; y <= 5; ++y) EXPECT_EQ(state.cells[5][y].piece, PIECE_SHIP) << "row " << y;
+}
+
+TEST(AnalyseLargestSlots, CloseRunsInNeighbouringColumnsAreOneIndependentSlot)
+{
+    // Two carriers; runs of rows 1 to 7 in two columns.
+    PuzzleState neighbours = columnsOnly({4, 5}, {8, 9, 10}, {0, 0, 0, 0, 2}, 5);
+    analyseLargestSlots(neighbours);
+    EXPECT_EQ(neighbours.solveStatus, STATUS_INVALID);
+
+    PuzzleState apart = columnsOnly({4, 6}, {8, 9, 10}, {0, 0, 0, 0, 2}, 5);
+    analyseLargestSlots(apart);
+    EXPECT_EQ(apart.solveStatus, STATUS_NONE);
+    for (int y = 3; y <= 5; ++y) EXPECT_EQ(apart.cells[4][y].piece, PIECE_SHIP) << "row " << y;
+}
+
+TEST(AnalyseLargestSlots, SlotsJustEnoughForTwoKindsMarkTheShorterOverlap)
+{
+    // One four-cell ship and one cruiser left and two runs of rows 1 to 5:
+    // each run holds one of them, so at least a cruiser, which covers row 3
+    // wherever it lies in the run.
+    PuzzleState state = columnsOnly({3, 7}, {6, 7, 8, 9, 10}, {0, 0, 1, 1, 0}, 4);
+    analyseLargestSlots(state);
+    EXPECT_EQ(state.solveStatus, STATUS_NONE);
+    for (int x : {3, 7}) {
+        EXPECT_EQ(state.cells[x][3].piece, PIECE_SHIP) << "column " << x;
+        EXPECT_EQ(state.cells[x][2].piece, PIECE_UNDECIDED) << "column " << x;
+    }
+}
+
+}  // namespace
