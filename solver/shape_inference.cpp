@@ -15,13 +15,26 @@ ShipsShown countShipsShown(const PuzzleState& state)
 {
     ShipsShown shown;
     const bool hasCarriers = state.fleet[4].count > 0;
+    const auto& cells = state.cells;
     for (int x = 1; x <= state.boardWidth; ++x) {
         for (int y = 1; y <= state.boardHeight; ++y) {
-            const auto& cells = state.cells;
             const int piece = cells[x][y].piece;
+            if (piece == PIECE_TOP || piece == PIECE_LEFT) {
+                ++shown.startShips;
+                continue;
+            }
+            if (piece != PIECE_MIDDLE && piece != PIECE_SHIP) continue;
             const int up = cells[x][y - 1].piece;
             const int left = cells[x - 1][y].piece;
-            if (piece == PIECE_MIDDLE && left != PIECE_MIDDLE && up != PIECE_MIDDLE) {
+            const int down = cells[x][y + 1].piece;
+            const int right = cells[x + 1][y].piece;
+            if (piece == PIECE_SHIP) {
+                if (left == PIECE_UNDECIDED && up == PIECE_UNDECIDED && (isShipPiece(down) || isShipPiece(right))) {
+                    ++shown.startShips;
+                }
+                continue;
+            }
+            if (left != PIECE_MIDDLE && up != PIECE_MIDDLE) {
                 ++shown.longShips;
                 // A middle two cells away, across one undecided cell, can
                 // belong to the same carrier. The cell two away is read only
@@ -34,15 +47,7 @@ ShipsShown countShipsShown(const PuzzleState& state)
                     }
                 }
             }
-            const int down = cells[x][y + 1].piece;
-            const int right = cells[x + 1][y].piece;
-            if (piece == PIECE_MIDDLE && up == PIECE_UNDECIDED && down == PIECE_UNDECIDED &&
-                left == PIECE_UNDECIDED && right == PIECE_UNDECIDED) {
-                ++shown.startShips;
-            }
-            if (piece == PIECE_TOP || piece == PIECE_LEFT) ++shown.startShips;
-            if (piece == PIECE_SHIP && left == PIECE_UNDECIDED && up == PIECE_UNDECIDED &&
-                (isShipPiece(down) || isShipPiece(right))) {
+            if (up == PIECE_UNDECIDED && down == PIECE_UNDECIDED && left == PIECE_UNDECIDED && right == PIECE_UNDECIDED) {
                 ++shown.startShips;
             }
         }

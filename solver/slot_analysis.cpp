@@ -16,15 +16,6 @@ struct SlotCounts {
 int lastAlong(const ShipSlot& slot) { return slot.direction % SLOT_DEPENDENT == SLOT_COLUMN ? slot.lastY : slot.lastX; }
 int lineOf(const ShipSlot& slot) { return slot.direction % SLOT_DEPENDENT == SLOT_COLUMN ? slot.lastX : slot.lastY; }
 
-int shipCellsBetween(PuzzleState& state, Lines lines, int line, int first, int last)
-{
-    int ships = 0;
-    for (int along = first; along <= last; ++along) {
-        if (isShipPiece(lineCell(state, lines, line, along).piece)) ++ships;
-    }
-    return ships;
-}
-
 // A run in the neighbouring line before this one, close enough that one
 // ship cannot be placed in both independently.
 bool hasCloseNeighbour(const SlotTable& table, int direction, int line, int last, int shipLength)
@@ -39,12 +30,12 @@ bool hasCloseNeighbour(const SlotTable& table, int direction, int line, int last
     return false;
 }
 
-void recordRun(PuzzleState& state, SlotCounts& counts, Lines lines, int line, int cap, int first, int last, int k)
+// `avail`: the ship cells the line can still hold in the run, its capacity
+// less the ship cells outside the run.
+void recordRun(SlotCounts& counts, Lines lines, int line, int cap, int avail, int first, int last, int k)
 {
     const int shipLength = k + 1;
     const int length = last - first + 1;
-    const int lineShips = shipCellsBetween(state, lines, line, 1, lineTables(state, lines).length);
-    const int avail = cap - (lineShips - shipCellsBetween(state, lines, line, first, last));
     const int direction = lines == Lines::Columns ? SLOT_COLUMN : SLOT_ROW;
     ShipSlot slot{length, lines == Lines::Columns ? line : last, lines == Lines::Columns ? last : line, direction};
     if (avail >= shipLength) {
@@ -62,15 +53,24 @@ void recordRun(PuzzleState& state, SlotCounts& counts, Lines lines, int line, in
     }
 }
 
+// A run found in one scan of a line, recorded once the line's ship cells
+// are all counted.
+struct Run {
+    int first, last, ships;
+};
+
 void collectSlots(PuzzleState& state, SlotCounts& counts, Lines lines, int k)
 {
     LineTables t = lineTables(state, lines);
+    constexpr int MAX_RUNS = (MAX_BOARD_SIZE + 1) / 3;
     for (int line = 1; line <= t.count; ++line) {
-        const int cap = t.clue[line] < UNCLUED_BASE
-                            ? t.clue[line]
-                            : shipCellsBetween(state, lines, line, 1, t.length) + t.remain[line] % UNCLUED_BASE;
-        if (cap < k) continue;
+        const bool clued = t.clue[line] < UNCLUED_BASE;
+        if (clued && t.clue[line] < k) continue;
+        std::array<Run, MAX_RUNS> runs;
+        int runCount = 0;
+        int lineShips = 0;
         int runStart = 0;  // 0: not in a run
+        int runShips = 0;
         bool open = false;  // the run has an undecided or unshaped ship cell
         // The step past the board reads the border's sea and closes the last run.
         for (int along = 1; along <= t.length + 1; ++along) {
@@ -78,15 +78,24 @@ void collectSlots(PuzzleState& state, SlotCounts& counts, Lines lines, int k)
             if (piece != PIECE_SEA) {
                 if (runStart == 0) {
                     runStart = along;
+                    runShips = 0;
                     open = false;
+                }
+                if (isShipPiece(piece)) {
+                    ++runShips;
+                    ++lineShips;
                 }
                 if (piece == PIECE_UNDECIDED || piece == PIECE_SHIP) open = true;
                 continue;
             }
-            if (runStart != 0 && along - runStart >= k && open) {
-                recordRun(state, counts, lines, line, cap, runStart, along - 1, k);
-            }
+            if (runStart != 0 && along - runStart >= k && open) runs[runCount++] = Run{runStart, along - 1, runShips};
             runStart = 0;
+        }
+        const int cap = clued ? t.clue[line] : lineShips + t.remain[line] % UNCLUED_BASE;
+        if (cap < k) continue;
+        for (int i = 0; i < runCount; ++i) {
+            const Run& run = runs[i];
+            recordRun(counts, lines, line, cap, cap - (lineShips - run.ships), run.first, run.last, k);
         }
     }
 }

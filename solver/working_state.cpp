@@ -2,16 +2,6 @@
 
 #include <algorithm>
 
-LineTables lineTables(PuzzleState& state, Lines lines)
-{
-    if (lines == Lines::Columns) {
-        return {state.colClue,         state.colRemain,       state.colUnknown, state.colNonSea,
-                state.uncluedColShips, state.boardWidth, state.boardHeight};
-    }
-    return {state.rowClue,         state.rowRemain,        state.rowUnknown, state.rowNonSea,
-            state.uncluedRowShips, state.boardHeight, state.boardWidth};
-}
-
 int remainingShips(const PuzzleState& state)
 {
     int sum = 0;

@@ -26,7 +26,15 @@ struct LineTables {
     int length;  // cells in each line
 };
 
-LineTables lineTables(PuzzleState& state, Lines lines);
+inline LineTables lineTables(PuzzleState& state, Lines lines)
+{
+    if (lines == Lines::Columns) {
+        return {state.colClue,         state.colRemain,  state.colUnknown, state.colNonSea,
+                state.uncluedColShips, state.boardWidth, state.boardHeight};
+    }
+    return {state.rowClue,         state.rowRemain,   state.rowUnknown, state.rowNonSea,
+            state.uncluedRowShips, state.boardHeight, state.boardWidth};
+}
 
 // The cell at position `along` (1-based) of line `line`.
 inline Cell& lineCell(PuzzleState& state, Lines lines, int line, int along)
