@@ -1,0 +1,88 @@
+// autoSolve on fixed sets of generated puzzles, one benchmark per puzzle:
+// solver_bench --benchmark_filter=FullClue20 and so on. Each reports the
+// outcome of its puzzle as the counter "status".
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "solver/auto_solve.h"
+#include "solver/trial_search.h"
+#include "solver/working_state.h"
+#include "tools/puzzlegen/puzzle_generator.h"
+
+namespace {
+
+constexpr int PUZZLES_PER_SET = 8;
+
+PuzzleState generated(int size, std::uint64_t seed, int uncluedLines, int givenCells)
+{
+    GeneratorOptions options;
+    options.width = options.height = size;
+    options.fleet = defaultFleet(size, size);
+    options.seed = seed;
+    options.uncluedLines = uncluedLines;
+    options.givenCells = givenCells;
+    return generatePuzzle(options).value().puzzle;
+}
+
+bool propagationFinishes(PuzzleState puzzle)
+{
+    buildWorkingState(puzzle);
+    if (puzzle.solveStatus != STATUS_NONE) return false;
+    propagate(puzzle);
+    return puzzle.solveStatus == STATUS_NONE;
+}
+
+struct PuzzleSet {
+    int size;
+    int uncluedLines;
+    int givenCells;
+    bool propagationOnly;  // only puzzles that the passes alone finish
+};
+
+std::vector<PuzzleState> puzzlesOf(const PuzzleSet& set)
+{
+    std::vector<PuzzleState> puzzles;
+    for (std::uint64_t seed = 1; int(puzzles.size()) < PUZZLES_PER_SET; ++seed) {
+        PuzzleState puzzle = generated(set.size, seed, set.uncluedLines, set.givenCells);
+        if (!set.propagationOnly || propagationFinishes(puzzle)) puzzles.push_back(puzzle);
+    }
+    return puzzles;
+}
+
+void solvePuzzle(benchmark::State& state, const PuzzleSet& set)
+{
+    const PuzzleState puzzle = puzzlesOf(set).at(std::size_t(state.range(0)));
+    int status = 0;
+    for (auto _ : state) {
+        PuzzleState working = puzzle;
+        autoSolve(working);
+        status = working.solveStatus;
+        benchmark::DoNotOptimize(working.cells);
+    }
+    state.counters["status"] = status;
+}
+
+void registerSet(const char* name, PuzzleSet set)
+{
+    benchmark::RegisterBenchmark(name, [set](benchmark::State& state) { solvePuzzle(state, set); })
+        ->DenseRange(0, PUZZLES_PER_SET - 1)
+        ->Unit(benchmark::kMicrosecond);
+}
+
+const bool REGISTERED = [] {
+    registerSet("Propagation10", {10, 0, 40, true});
+    registerSet("FullClue10", {10, 0, 0, false});
+    registerSet("FullClueGiven10", {10, 0, 10, false});
+    registerSet("Unclued10", {10, 3, 5, false});
+    registerSet("FullClueGiven15", {15, 0, 30, false});
+    registerSet("FullClue15", {15, 0, 0, false});
+    registerSet("FullClueGiven20", {20, 0, 60, false});
+    registerSet("Unclued20", {20, 6, 100, false});
+    registerSet("FullClue20", {20, 0, 0, false});
+    return true;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();
