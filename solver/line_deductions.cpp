@@ -159,6 +159,7 @@ void oneSpareCellRule(PuzzleState& state)
 void orientMiddles(PuzzleState& state)
 {
     for (int x = 1; x <= state.boardWidth; ++x) {
+        if (!columnHasShipCells(state, x)) continue;
         for (int y = 1; y <= state.boardHeight; ++y) {
             if (state.cells[x][y].piece == PIECE_MIDDLE) orientMiddle(state, x, y);
         }

@@ -17,6 +17,7 @@ ShipsShown countShipsShown(const PuzzleState& state)
     const bool hasCarriers = state.fleet[4].count > 0;
     const auto& cells = state.cells;
     for (int x = 1; x <= state.boardWidth; ++x) {
+        if (!columnHasShipCells(state, x)) continue;  // only ship pieces show ships
         for (int y = 1; y <= state.boardHeight; ++y) {
             const int piece = cells[x][y].piece;
             if (piece == PIECE_TOP || piece == PIECE_LEFT) {
@@ -145,6 +146,7 @@ void inferShapes(PuzzleState& state)
         return;
     }
     for (int x = 1; x <= state.boardWidth; ++x) {
+        if (!columnHasShipCells(state, x)) continue;
         for (int y = 1; y <= state.boardHeight; ++y) {
             if (state.cells[x][y].piece != PIECE_SHIP) continue;
             const int shape = shapeFor(state, x, y, shown.longShips);

@@ -46,7 +46,12 @@ inline bool isShipPiece(int piece) { return piece >= PIECE_SHIP && piece <= PIEC
 
 inline void raiseContradiction(PuzzleState& state) { state.solveStatus = STATUS_INVALID; }
 
-int remainingShips(const PuzzleState& state);  // the five remaining counts summed
+int remainingShips(const PuzzleState& state);
+
+// Whether column x holds a ship cell: its non-sea cells are its undecided
+// and its ship cells. Lets the sweeps that look only at ship cells pass
+// over the columns without one.
+inline bool columnHasShipCells(const PuzzleState& state, int x) { return state.colNonSea[x] != state.colUnknown[x]; }  // the five remaining counts summed
 
 // Builds the working state from the clues, the fleet and the given cells,
 // replaying the given cells through the primitives. Non-given interior
