@@ -59,7 +59,10 @@ struct Run {
     int first, last, ships;
 };
 
-void collectSlots(PuzzleState& state, SlotCounts& counts, Lines lines, int k)
+// The direction is a template argument so that the scan of the cells, the
+// solver's busiest loop, indexes the table directly.
+template <Lines lines>
+void collectSlots(PuzzleState& state, SlotCounts& counts, int k)
 {
     LineTables t = lineTables(state, lines);
     constexpr int MAX_RUNS = (MAX_BOARD_SIZE + 1) / 3;
@@ -74,7 +77,7 @@ void collectSlots(PuzzleState& state, SlotCounts& counts, Lines lines, int k)
         bool open = false;  // the run has an undecided or unshaped ship cell
         // The step past the board reads the border's sea and closes the last run.
         for (int along = 1; along <= t.length + 1; ++along) {
-            const int piece = lineCell(state, lines, line, along).piece;
+            const int piece = lines == Lines::Columns ? state.cells[line][along].piece : state.cells[along][line].piece;
             if (piece != PIECE_SEA) {
                 if (runStart == 0) {
                     runStart = along;
@@ -137,8 +140,8 @@ void analyseSlots(PuzzleState& state, int k)
     const int need = state.fleet[k].remaining;
     const int needShorter = state.fleet[k - 1].remaining;
     SlotCounts counts;
-    collectSlots(state, counts, Lines::Columns, k);
-    collectSlots(state, counts, Lines::Rows, k);
+    collectSlots<Lines::Columns>(state, counts, k);
+    collectSlots<Lines::Rows>(state, counts, k);
 
     if (need > counts.independent) {
         raiseContradiction(state);
