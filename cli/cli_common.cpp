@@ -5,14 +5,6 @@
 #include "model/puzzle_file.h"
 #include "model/text_export.h"
 
-bool wantsHelp(const Arguments& arguments)
-{
-    for (const std::string& argument : arguments) {
-        if (argument == "--help" || argument == "-h") return true;
-    }
-    return false;
-}
-
 void reportError(const std::string& subject, const std::string& reason)
 {
     std::cerr << "tavrolin-cli: " << subject << ": " << reason << '\n';
@@ -22,13 +14,6 @@ int usageError(const CliCommand& command, const std::string& reason)
 {
     reportError(command.name, reason + " (usage: tavrolin-cli " + command.name + " " + command.usage + ")");
     return EXIT_USAGE_OR_FILE;
-}
-
-void printCommandHelp(const CliCommand& command)
-{
-    std::cout << "usage: tavrolin-cli " << command.name << ' ' << command.usage << "\n\n"
-              << command.summary << "\n\n"
-              << command.details;
 }
 
 bool loadPuzzleOrReport(PuzzleState& state, const std::string& path)

@@ -20,16 +20,11 @@ struct CliCommand {
     int (*run)(const Arguments& arguments);
 };
 
-bool wantsHelp(const Arguments& arguments);
-
 // Prints "tavrolin-cli: <subject>: <reason>" on standard error.
 void reportError(const std::string& subject, const std::string& reason);
 
 // Prints the command's usage on standard error and returns the usage status.
 int usageError(const CliCommand& command, const std::string& reason);
-
-// Prints the command's help on standard output.
-void printCommandHelp(const CliCommand& command);
 
 // Loads the file into state, or reports why it cannot be read.
 bool loadPuzzleOrReport(PuzzleState& state, const std::string& path);

@@ -5,6 +5,21 @@
 
 namespace {
 
+bool wantsHelp(const Arguments& arguments)
+{
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h") return true;
+    }
+    return false;
+}
+
+void printCommandHelp(const CliCommand& command)
+{
+    std::cout << "usage: tavrolin-cli " << command.name << ' ' << command.usage << "\n\n"
+              << command.summary << "\n\n"
+              << command.details;
+}
+
 const CliCommand* const COMMANDS[] = {&SHOW_COMMAND, &TEXT_COMMAND, &PNG_COMMAND, &PDF_COMMAND, &SOLVE_COMMAND};
 
 void printToolHelp(std::ostream& out)
@@ -32,7 +47,12 @@ int main(int argc, char** argv)
     }
     const Arguments arguments(argv + 2, argv + argc);
     for (const CliCommand* command : COMMANDS) {
-        if (name == command->name) return command->run(arguments);
+        if (name != command->name) continue;
+        if (wantsHelp(arguments)) {
+            printCommandHelp(*command);
+            return EXIT_OK;
+        }
+        return command->run(arguments);
     }
     reportError(name, "unknown command (see 'tavrolin-cli --help')");
     return EXIT_USAGE_OR_FILE;

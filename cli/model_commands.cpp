@@ -37,10 +37,6 @@ std::string trimmedStatus(int status)
 
 int runShow(const Arguments& arguments)
 {
-    if (wantsHelp(arguments)) {
-        printCommandHelp(SHOW_COMMAND);
-        return EXIT_OK;
-    }
     if (arguments.size() != 1) return usageError(SHOW_COMMAND, "expects one puzzle file");
     PuzzleState state;
     if (!loadPuzzleOrReport(state, arguments[0])) return EXIT_USAGE_OR_FILE;
@@ -63,10 +59,6 @@ int runShow(const Arguments& arguments)
 
 int runText(const Arguments& arguments)
 {
-    if (wantsHelp(arguments)) {
-        printCommandHelp(TEXT_COMMAND);
-        return EXIT_OK;
-    }
     if (arguments.size() != 2) return usageError(TEXT_COMMAND, "expects a puzzle file and an output file");
     PuzzleState state;
     if (!loadPuzzleOrReport(state, arguments[0])) return EXIT_USAGE_OR_FILE;

@@ -7,10 +7,6 @@ namespace {
 
 int runPdf(const Arguments& arguments)
 {
-    if (wantsHelp(arguments)) {
-        printCommandHelp(PDF_COMMAND);
-        return EXIT_OK;
-    }
     if (arguments.size() != 2) return usageError(PDF_COMMAND, "expects a puzzle file and an output file");
     PuzzleState state;
     if (!loadPuzzleOrReport(state, arguments[0])) return EXIT_USAGE_OR_FILE;

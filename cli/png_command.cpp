@@ -1,8 +1,8 @@
 // The png command: the window's client area for a puzzle, painted off
 // screen with the window's own paint, at the size the window would give it.
 #include <QImage>
+#include <QSaveFile>
 #include <QPainter>
-#include <QString>
 
 #include "cli/cli_common.h"
 #include "cli/offscreen_gui.h"
@@ -12,10 +12,6 @@ namespace {
 
 int runPng(const Arguments& arguments)
 {
-    if (wantsHelp(arguments)) {
-        printCommandHelp(PNG_COMMAND);
-        return EXIT_OK;
-    }
     if (arguments.size() != 2) return usageError(PNG_COMMAND, "expects a puzzle file and an output file");
     PuzzleState state;
     if (!loadPuzzleOrReport(state, arguments[0])) return EXIT_USAGE_OR_FILE;
@@ -29,8 +25,9 @@ int runPng(const Arguments& arguments)
         QPainter painter(&image);
         paintView(painter, state);
     }
-    const QString path = QString::fromStdString(arguments[1]);
-    if (!image.save(path, "PNG")) {
+    // Written beside the target first, so a failed write keeps an old image.
+    QSaveFile file(QString::fromStdString(arguments[1]));
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
         reportError(arguments[1], "cannot write the image");
         return EXIT_USAGE_OR_FILE;
     }

@@ -32,10 +32,6 @@ bool holdsPlayerCells(const PuzzleState& state)
 
 int runSolve(const Arguments& arguments)
 {
-    if (wantsHelp(arguments)) {
-        printCommandHelp(SOLVE_COMMAND);
-        return EXIT_OK;
-    }
     std::string input;
     std::string output;
     bool showTime = false;

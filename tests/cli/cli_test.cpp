@@ -11,6 +11,7 @@
 #include "model/text_export.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_puzzles.h"
+#include "view/screen_layout.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(CliTest, HelpForTheToolAndEachCommand)
     EXPECT_EQ(tool.status, 0);
     EXPECT_NE(tool.out.find("show FILE.tvr"), std::string::npos);
     EXPECT_NE(tool.out.find("text FILE.tvr OUT.txt"), std::string::npos);
-    for (const char* command : {"show", "text"}) {
+    for (const char* command : {"show", "text", "png", "pdf", "solve"}) {
         const CliRun help = run(std::string(command) + " --help");
         EXPECT_EQ(help.status, 0) << command;
         EXPECT_NE(help.out.find(std::string("usage: tavrolin-cli ") + command), std::string::npos);
@@ -118,6 +119,21 @@ TEST_F(CliTest, TextWritesTheSameBytesAsTheExport)
     const CliRun failed = run("text " + puzzle + " " + dir.file("no/folder/out.txt"));
     EXPECT_EQ(failed.status, 2);
     EXPECT_EQ(lineCount(failed.err), 1);
+}
+
+TEST_F(CliTest, PngIsTheClientAreaAtTheWindowsSize)
+{
+    const std::string out = dir.file("screen.png");
+    const CliRun result = run("png " + savedPuzzle() + " " + out);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.err.empty()) << result.err;
+    const Bytes image = readFileBytes(out).bytes;
+    ASSERT_GT(image.size(), 24u);
+    EXPECT_TRUE(std::equal(image.begin() + 1, image.begin() + 4, "PNG"));
+    auto bigEndian = [&image](int at) { return image[at] << 24 | image[at + 1] << 16 | image[at + 2] << 8 | image[at + 3]; };
+    const ScreenSize expected = fittedClientSize(emptyPuzzle(6, 5), CLASSIC_DECORATION);
+    EXPECT_EQ(bigEndian(16), expected.width);
+    EXPECT_EQ(bigEndian(20), expected.height);
 }
 
 }  // namespace
