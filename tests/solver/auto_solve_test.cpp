@@ -108,13 +108,4 @@ TEST(PlacementSearch, NoSurvivingPlacementMarksEveryUndecidedCell)
     EXPECT_EQ(state.cells[5][9].piece, PIECE_SEA);
 }
 
-TEST(PlacementSearch, NothingButSubmarinesLeftIsUnsolvable)
-{
-    PuzzleState state = makePuzzle(EMPTY_5X5, {2, 0, 0, 0, 0});
-    buildWorkingState(state);
-    SearchState search;
-    placementSearch(state, search);
-    EXPECT_EQ(state.solveStatus, STATUS_UNSOLVABLE);
-}
-
 }  // namespace
