@@ -90,6 +90,26 @@ TEST(TrialSearch, SeaContradictionMakesTheFirstUndecidedCellAShipAndStops)
     EXPECT_EQ(boardPicture(state), expected);
 }
 
+TEST(TrialSearch, UnmeetableColumnBoundShrinksByOne)
+{
+    // Column 2 would need three ship cells in a row, and no cruiser is left.
+    PuzzleState state = makePuzzle(EMPTY_5X5, {3, 1, 0, 0, 0}, {0, NO_CLUE, 0, 0, NO_CLUE}, {1, 1, 1, 0, 2});
+    buildWorkingState(state);
+    propagate(state);
+    ASSERT_EQ(state.solveStatus, STATUS_UNSOLVABLE);
+    const Picture stalled = {"~.~~.", "~.~~.", "~.~~.", "~~~~~", "~o~~o"};
+    ASSERT_EQ(boardPicture(state), stalled);
+    ASSERT_EQ(state.colRemain[2], 103);
+    ASSERT_EQ(state.colRemain[5], 103);
+
+    SearchState search;
+    trialSearch(state, search);
+    EXPECT_EQ(state.solveStatus, STATUS_NONE);
+    EXPECT_EQ(boardPicture(state), stalled);
+    EXPECT_EQ(state.colRemain[2], 102);
+    EXPECT_EQ(state.colRemain[5], 103);  // the first decided line ends the trials
+}
+
 TEST(SolveWithTrials, StopsWhenTheTrialsDecideNothing)
 {
     // Two submarines anywhere on an unclued board: nothing can be decided.
