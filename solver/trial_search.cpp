@@ -1,5 +1,7 @@
 #include "solver/trial_search.h"
 
+#include <iterator>
+
 #include "solver/line_deductions.h"
 #include "solver/shape_inference.h"
 #include "solver/slot_analysis.h"
@@ -53,26 +55,55 @@ void reportProgress(SearchState& search, SolveStep step, int x, int y)
     search.control->y.store(y, std::memory_order_relaxed);
 }
 
-void runPassCycle(PuzzleState& state)
-{
-    fillSatisfiedLines(state);
-    fillExactLines(state);
-    oneSpareCellRule(state);
-    orientMiddles(state);
-    analyseLargestSlots(state);
-    inferShapes(state);
-}
-
 namespace {
+
+using Pass = void (*)(PuzzleState&);
+
+// The passes of one cycle, in their order: columns before rows in each.
+constexpr Pass PASSES[] = {fillSatisfiedLines, fillExactLines, oneSpareCellRule,
+                           orientMiddles,      analyseLargestSlots, inferShapes};
+constexpr int PASS_COUNT = std::size(PASSES);
+
+// Cycles of the passes run one after another on a state that nothing else
+// changes in between. A pass only reads the state and changes it through
+// the primitives, which set progressMade; so a pass whose last run changed
+// nothing, with no change since, would change nothing again and is
+// skipped. (Had that run raised a contradiction, the cycles would have
+// ended.)
+class PassCycles {
+public:
+    // One cycle; progressMade ends as if every pass had run.
+    void run(PuzzleState& state)
+    {
+        bool progress = false;
+        for (int pass = 0; pass < PASS_COUNT; ++pass) {
+            if (lastRun_[pass] > lastChange_) continue;
+            state.progressMade = 0;
+            PASSES[pass](state);
+            lastRun_[pass] = runs_;
+            if (state.progressMade == 1) {
+                lastChange_ = runs_;
+                progress = true;
+            }
+            ++runs_;
+        }
+        state.progressMade = progress ? 1 : 0;
+    }
+
+private:
+    std::array<long, PASS_COUNT> lastRun_{-1, -1, -1, -1, -1, -1};  // each pass's last run, by number
+    long lastChange_ = -1;  // the number of the last run that changed the state
+    long runs_ = 0;
+};
 
 enum class CycleOutcome { Finished, Progress, Stalled };
 
 // One cycle of the passes and the checks after it. Finished: a
 // contradiction, or a complete board (checked against the fleet).
-CycleOutcome runCheckedCycle(PuzzleState& state)
+CycleOutcome runCheckedCycle(PuzzleState& state, PassCycles& cycles)
 {
     state.progressMade = 0;
-    runPassCycle(state);
+    cycles.run(state);
     if (state.unknownCells < 0) raiseContradiction(state);
     if (state.solveStatus == STATUS_INVALID) return CycleOutcome::Finished;
     if (state.unknownCells == 0) {
@@ -223,8 +254,9 @@ TrialOutcome boundTrials(PuzzleState& state, SearchState& search, Lines lines)
 void propagate(PuzzleState& state)
 {
     state.solveStatus = STATUS_NONE;  // only what the passes raise counts
+    PassCycles cycles;
     for (;;) {
-        const CycleOutcome outcome = runCheckedCycle(state);
+        const CycleOutcome outcome = runCheckedCycle(state, cycles);
         if (outcome == CycleOutcome::Finished) return;
         if (outcome == CycleOutcome::Stalled) {
             state.solveStatus = STATUS_UNSOLVABLE;
@@ -245,11 +277,13 @@ void trialSearch(PuzzleState& state, SearchState& search)
 
 void runSolveLoop(PuzzleState& state, SearchState& search, FinalFallback fallback)
 {
+    PassCycles cycles;
     for (;;) {
         reportProgress(search, SolveStep::Deducing, 0, 0);
-        const CycleOutcome outcome = runCheckedCycle(state);
+        const CycleOutcome outcome = runCheckedCycle(state, cycles);
         if (outcome == CycleOutcome::Finished) return;  // a 5 left by a trial survives
         if (outcome == CycleOutcome::Progress) continue;
+        cycles = PassCycles{};  // the trials and the fallback change the state
         trialSearch(state, search);
         if (search.stopped) return;
         if (state.solveStatus != STATUS_UNSOLVABLE) continue;

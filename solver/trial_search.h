@@ -38,9 +38,6 @@ struct SearchState {
 bool stopRequested(SearchState& search);
 void reportProgress(SearchState& search, SolveStep step, int x, int y);
 
-// One cycle of the passes, columns before rows in each.
-void runPassCycle(PuzzleState& state);
-
 // Runs the passes until nothing changes. solveStatus: STATUS_NONE when the
 // board is complete, STATUS_INVALID on a contradiction, STATUS_UNSOLVABLE
 // when the passes stall with open cells left.
