@@ -1,11 +1,27 @@
 #include "solver/trial_search.h"
 
+#include <cstring>
 #include <iterator>
 
 #include "solver/line_deductions.h"
 #include "solver/shape_inference.h"
 #include "solver/slot_analysis.h"
 #include "solver/working_state.h"
+
+namespace {
+
+// Only the board and its border ring are ever written during a solve; the
+// rest of the table is the same in the state and in every snapshot. The
+// table is stored column by column, so one copy up to the border cell
+// (width + 1, height + 1) takes all of them.
+void copyBoard(const CellTable& from, CellTable& to, int width, int height)
+{
+    static_assert(sizeof(CellTable) == TABLE_SIZE * TABLE_SIZE * sizeof(Cell));
+    const int cellsUpToBorder = (width + 1) * TABLE_SIZE + height + 2;
+    std::memcpy(to.data(), from.data(), std::size_t(cellsUpToBorder) * sizeof(Cell));
+}
+
+}  // namespace
 
 void saveSnapshot(const PuzzleState& state, SolverSnapshot& snapshot)
 {
@@ -17,7 +33,7 @@ void saveSnapshot(const PuzzleState& state, SolverSnapshot& snapshot)
     snapshot.colUnknown = state.colUnknown;
     snapshot.rowRemain = state.rowRemain;
     snapshot.colRemain = state.colRemain;
-    snapshot.cells = state.cells;
+    copyBoard(state.cells, snapshot.cells, state.boardWidth, state.boardHeight);
     snapshot.fleet = state.fleet;
     snapshot.unknownCells = state.unknownCells;
     snapshot.shipCellsLeft = state.shipCellsLeft;
@@ -33,7 +49,7 @@ void restoreSnapshot(PuzzleState& state, const SolverSnapshot& snapshot)
     state.colUnknown = snapshot.colUnknown;
     state.rowRemain = snapshot.rowRemain;
     state.colRemain = snapshot.colRemain;
-    state.cells = snapshot.cells;
+    copyBoard(snapshot.cells, state.cells, state.boardWidth, state.boardHeight);
     state.fleet = snapshot.fleet;
     state.unknownCells = snapshot.unknownCells;
     state.shipCellsLeft = snapshot.shipCellsLeft;
