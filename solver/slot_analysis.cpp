@@ -53,6 +53,15 @@ void recordRun(SlotCounts& counts, Lines lines, int line, int cap, int avail, in
     }
 }
 
+// Whether the counts already rule out every conclusion of the analysis:
+// enough independent slots, more capacity than ships, more slots than
+// ships of both lengths. Scanning more lines only raises the counts.
+bool nothingToConclude(const SlotCounts& counts, int need, int needShorter)
+{
+    return counts.independent >= need && counts.capacity > need &&
+           counts.capacity + counts.shortSlots.size > need + needShorter;
+}
+
 // A run found in one scan of a line, recorded once the line's ship cells
 // are all counted.
 struct Run {
@@ -60,9 +69,10 @@ struct Run {
 };
 
 // The direction is a template argument so that the scan of the cells, the
-// solver's busiest loop, indexes the table directly.
+// solver's busiest loop, indexes the table directly. Returns false, with
+// the lines left unscanned, once nothingToConclude holds.
 template <Lines lines>
-void collectSlots(PuzzleState& state, SlotCounts& counts, int k)
+bool collectSlots(PuzzleState& state, SlotCounts& counts, int k, int need, int needShorter)
 {
     LineTables t = lineTables(state, lines);
     constexpr int MAX_RUNS = (MAX_BOARD_SIZE + 1) / 3;
@@ -100,7 +110,9 @@ void collectSlots(PuzzleState& state, SlotCounts& counts, int k)
             const Run& run = runs[i];
             recordRun(counts, lines, line, cap, cap - (lineShips - run.ships), run.first, run.last, k);
         }
+        if (nothingToConclude(counts, need, needShorter)) return false;
     }
+    return true;
 }
 
 // Marks the cells that every placement of a ship of `shipLength` inside
@@ -140,8 +152,10 @@ void analyseSlots(PuzzleState& state, int k)
     const int need = state.fleet[k].remaining;
     const int needShorter = state.fleet[k - 1].remaining;
     SlotCounts counts;
-    collectSlots<Lines::Columns>(state, counts, k);
-    collectSlots<Lines::Rows>(state, counts, k);
+    if (!collectSlots<Lines::Columns>(state, counts, k, need, needShorter) ||
+        !collectSlots<Lines::Rows>(state, counts, k, need, needShorter)) {
+        return;
+    }
 
     if (need > counts.independent) {
         raiseContradiction(state);
