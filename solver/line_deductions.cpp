@@ -39,12 +39,17 @@ void markSeaAcross(PuzzleState& state, Lines lines, int line, int along)
     }
 }
 
+// A clued line of three or more ship cells, still open, whose non-sea
+// cells are one more than its clue.
+bool hasOneSpareCell(const LineTables& t, int line)
+{
+    const int clue = t.clue[line];
+    return t.unknown[line] > 0 && clue >= 3 && clue <= 99 && t.nonSea[line] - clue == 1;
+}
+
 void oneSpareCellInLine(PuzzleState& state, Lines lines, int line)
 {
-    LineTables t = lineTables(state, lines);
-    const int clue = t.clue[line];
-    if (t.unknown[line] <= 0 || clue < 3 || clue > 99 || t.nonSea[line] - clue != 1) return;
-
+    const LineTables t = lineTables(state, lines);
     int run = 0;
     bool longRun = false;
     int end = t.length + 1;
@@ -151,8 +156,10 @@ void fillExactLines(PuzzleState& state)
 void oneSpareCellRule(PuzzleState& state)
 {
     for (Lines lines : BOTH_DIRECTIONS) {
-        const int count = lineTables(state, lines).count;
-        for (int line = 1; line <= count; ++line) oneSpareCellInLine(state, lines, line);
+        const LineTables t = lineTables(state, lines);
+        for (int line = 1; line <= t.count; ++line) {
+            if (hasOneSpareCell(t, line)) oneSpareCellInLine(state, lines, line);
+        }
     }
 }
 
