@@ -39,6 +39,12 @@ struct KnownPuzzle {
     int uncluedLines, givenCells;
 };
 
+// Test listings show the puzzle instead of its bytes.
+void PrintTo(const KnownPuzzle& p, std::ostream* out)
+{
+    *out << p.width << " x " << p.height << " seed " << p.seed;
+}
+
 class KnownSolution : public ::testing::TestWithParam<KnownPuzzle> {};
 
 TEST_P(KnownSolution, IsFoundAndPassesTheBoardCheck)

@@ -100,6 +100,9 @@ struct MiddleCase {
     Picture expected;
 };
 
+// Test listings show the case's name instead of its bytes.
+void PrintTo(const MiddleCase& c, std::ostream* out) { *out << c.name; }
+
 class OrientMiddles : public ::testing::TestWithParam<MiddleCase> {};
 
 TEST_P(OrientMiddles, SettlesTheShipThroughTheMiddle)

@@ -15,6 +15,9 @@ struct ShapeCase {
     int expectedPiece;
 };
 
+// Test listings show the case's name instead of its bytes.
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
+
 class InferShapes : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(InferShapes, ShapesTheShipCell)

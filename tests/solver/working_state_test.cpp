@@ -91,6 +91,9 @@ struct GivenCase {
     FleetCounts expectedRemaining;
 };
 
+// Test listings show the case's name instead of its bytes.
+void PrintTo(const GivenCase& c, std::ostream* out) { *out << c.name; }
+
 class GivenCells : public ::testing::TestWithParam<GivenCase> {};
 
 TEST_P(GivenCells, AreReplayedAndCountedOnce)
