@@ -68,13 +68,13 @@ const DialogTemplate RULES_TEMPLATE{"タヴロリン　ルール説明", 171, 10
 // A label spanning more than one text line wraps its words.
 bool isMultiLine(const DialogControl& control) { return control.height >= 15; }
 
-QWidget* makeControl(const DialogControl& spec, QDialog* dialog)
+QWidget* makeControl(const DialogControl& control, QDialog* dialog)
 {
-    const QString text = QString::fromUtf8(spec.text);
-    switch (spec.kind) {
+    const QString text = QString::fromUtf8(control.text);
+    switch (control.kind) {
     case C::Label: {
         auto* label = new QLabel(text, dialog);
-        label->setWordWrap(isMultiLine(spec));
+        label->setWordWrap(isMultiLine(control));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
@@ -82,16 +82,16 @@ QWidget* makeControl(const DialogControl& spec, QDialog* dialog)
     case C::Button: {
         auto* button = new QPushButton(text, dialog);
         button->setAutoDefault(false);
-        button->setDefault(spec.id == ID_OK);
+        button->setDefault(control.id == ID_OK);
         QObject::connect(button, &QPushButton::clicked, dialog,
-                         spec.id == ID_OK ? &QDialog::accept : &QDialog::reject);
+                         control.id == ID_OK ? &QDialog::accept : &QDialog::reject);
         return button;
     }
     case C::Picture:
     case C::Icon: {
         // Shown at its natural size, whatever the template reserved.
         auto* picture = new QLabel(dialog);
-        picture->setPixmap(QPixmap::fromImage(loadArt(spec.text)));
+        picture->setPixmap(QPixmap::fromImage(loadArt(control.text)));
         return picture;
     }
     }
@@ -100,11 +100,11 @@ QWidget* makeControl(const DialogControl& spec, QDialog* dialog)
 
 // The control's place in pixels: the template's rectangle, grown where the
 // text, the picture or the platform's field would otherwise be cut off.
-QRect placeControl(const DialogControl& spec, QWidget* widget, const DialogUnits& units)
+QRect placeControl(const DialogControl& control, QWidget* widget, const DialogUnits& units)
 {
-    QRect rect = units.toPixels(spec.x, spec.y, spec.width, spec.height);
-    if (spec.kind == C::Picture || spec.kind == C::Icon) return QRect(rect.topLeft(), widget->sizeHint());
-    if (spec.kind == C::Label) {
+    QRect rect = units.toPixels(control.x, control.y, control.width, control.height);
+    if (control.kind == C::Picture || control.kind == C::Icon) return QRect(rect.topLeft(), widget->sizeHint());
+    if (control.kind == C::Label) {
         auto* label = static_cast<QLabel*>(widget);
         if (label->wordWrap()) {
             rect.setHeight(std::max(rect.height(), label->heightForWidth(rect.width())));
@@ -126,10 +126,10 @@ CTemplateDialog::CTemplateDialog(const DialogTemplate& layout, QWidget* parent) 
     setFont(dialogFont());
     const DialogUnits units(font());
     QSize size(units.horizontal(layout.width), units.vertical(layout.height));
-    for (const DialogControl& spec : layout.controls) {
-        QWidget* widget = makeControl(spec, this);
-        if (spec.id != 0) widget->setProperty("controlId", spec.id);
-        const QRect rect = placeControl(spec, widget, units);
+    for (const DialogControl& control : layout.controls) {
+        QWidget* widget = makeControl(control, this);
+        if (control.id != 0) widget->setProperty("controlId", control.id);
+        const QRect rect = placeControl(control, widget, units);
         widget->setGeometry(rect);
         size = size.expandedTo(QSize(rect.right() + 1 + units.horizontal(3),
                                      rect.bottom() + 1 + GROWN_EDGE_MARGIN));

@@ -21,38 +21,35 @@ void copyBoard(const CellTable& from, CellTable& to, int width, int height)
     std::memcpy(to.data(), from.data(), std::size_t(cellsUpToBorder) * sizeof(Cell));
 }
 
+// The working state a snapshot holds, copied from one side to the other;
+// the snapshot and the puzzle name these fields alike.
+template <typename From, typename To>
+void copyWorkingState(const From& from, To& to, int width, int height)
+{
+    to.uncluedColShips = from.uncluedColShips;
+    to.uncluedRowShips = from.uncluedRowShips;
+    to.rowNonSea = from.rowNonSea;
+    to.colNonSea = from.colNonSea;
+    to.rowUnknown = from.rowUnknown;
+    to.colUnknown = from.colUnknown;
+    to.rowRemain = from.rowRemain;
+    to.colRemain = from.colRemain;
+    copyBoard(from.cells, to.cells, width, height);
+    to.fleet = from.fleet;
+    to.unknownCells = from.unknownCells;
+    to.shipCellsLeft = from.shipCellsLeft;
+}
+
 }  // namespace
 
 void saveSnapshot(const PuzzleState& state, SolverSnapshot& snapshot)
 {
-    snapshot.uncluedColShips = state.uncluedColShips;
-    snapshot.uncluedRowShips = state.uncluedRowShips;
-    snapshot.rowNonSea = state.rowNonSea;
-    snapshot.colNonSea = state.colNonSea;
-    snapshot.rowUnknown = state.rowUnknown;
-    snapshot.colUnknown = state.colUnknown;
-    snapshot.rowRemain = state.rowRemain;
-    snapshot.colRemain = state.colRemain;
-    copyBoard(state.cells, snapshot.cells, state.boardWidth, state.boardHeight);
-    snapshot.fleet = state.fleet;
-    snapshot.unknownCells = state.unknownCells;
-    snapshot.shipCellsLeft = state.shipCellsLeft;
+    copyWorkingState(state, snapshot, state.boardWidth, state.boardHeight);
 }
 
 void restoreSnapshot(PuzzleState& state, const SolverSnapshot& snapshot)
 {
-    state.uncluedColShips = snapshot.uncluedColShips;
-    state.uncluedRowShips = snapshot.uncluedRowShips;
-    state.rowNonSea = snapshot.rowNonSea;
-    state.colNonSea = snapshot.colNonSea;
-    state.rowUnknown = snapshot.rowUnknown;
-    state.colUnknown = snapshot.colUnknown;
-    state.rowRemain = snapshot.rowRemain;
-    state.colRemain = snapshot.colRemain;
-    copyBoard(snapshot.cells, state.cells, state.boardWidth, state.boardHeight);
-    state.fleet = snapshot.fleet;
-    state.unknownCells = snapshot.unknownCells;
-    state.shipCellsLeft = snapshot.shipCellsLeft;
+    copyWorkingState(snapshot, state, state.boardWidth, state.boardHeight);
 }
 
 bool stopRequested(SearchState& search)
