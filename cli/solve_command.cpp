@@ -20,16 +20,6 @@ const char* outcomeSense(int status)
     }
 }
 
-bool holdsPlayerCells(const PuzzleState& state)
-{
-    for (const auto& column : state.cells) {
-        for (const Cell& cell : column) {
-            if (cell.given == 0 && cell.piece != PIECE_UNDECIDED) return true;
-        }
-    }
-    return false;
-}
-
 int runSolve(const Arguments& arguments)
 {
     std::string input;
@@ -52,12 +42,9 @@ int runSolve(const Arguments& arguments)
 
     PuzzleState state;
     if (!loadPuzzleOrReport(state, input)) return EXIT_USAGE_OR_FILE;
-    if (holdsPlayerCells(state)) clearPlayerCells(state);  // the solve starts from the composed puzzle
-    state.solveStatus = STATUS_NONE;
     const auto start = std::chrono::steady_clock::now();
-    autoSolve(state);
+    solveComposedPuzzle(state);
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    state.editMode = MODE_SOLVED;
 
     std::cout << "status: " << int(state.solveStatus) << ' ' << outcomeSense(state.solveStatus) << '\n';
     if (state.solveStatus == STATUS_ALTERNATIVE) std::cout << "alt: " << state.altCellX << ' ' << state.altCellY << '\n';

@@ -153,3 +153,26 @@ SolveResult autoSolve(PuzzleState& state, SolveControl* control)
     }
     return search.stopped ? SolveResult::Cancelled : SolveResult::Finished;
 }
+
+namespace {
+
+bool holdsPlayerCells(const PuzzleState& state)
+{
+    for (const auto& column : state.cells) {
+        for (const Cell& cell : column) {
+            if (cell.given == 0 && cell.piece != PIECE_UNDECIDED) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+SolveResult solveComposedPuzzle(PuzzleState& state, SolveControl* control)
+{
+    if (holdsPlayerCells(state)) clearPlayerCells(state);
+    state.solveStatus = STATUS_NONE;
+    const SolveResult result = autoSolve(state, control);
+    if (result == SolveResult::Finished) state.editMode = MODE_SOLVED;
+    return result;
+}

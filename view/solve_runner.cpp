@@ -17,7 +17,7 @@ void SolveRunner::start(const PuzzleState& puzzle)
     if (running()) return;
     puzzle_ = puzzle;
     control_.cancel = false;
-    thread_ = QThread::create([this] { cancelled_ = autoSolve(puzzle_, &control_) == SolveResult::Cancelled; });
+    thread_ = QThread::create([this] { cancelled_ = solveComposedPuzzle(puzzle_, &control_) == SolveResult::Cancelled; });
     connect(thread_, &QThread::finished, this, [this] {
         thread_->deleteLater();
         thread_ = nullptr;

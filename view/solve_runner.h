@@ -19,7 +19,8 @@ public:
 
     bool running() const { return thread_ != nullptr; }
 
-    // Solves a copy of the puzzle; finished() follows on this object's thread.
+    // Solves a copy of the puzzle as the solve button does; finished()
+    // follows on this object's thread.
     void start(const PuzzleState& puzzle);
 
     // Asks the solve to stop soon; finished() still follows, as cancelled.

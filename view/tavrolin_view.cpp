@@ -49,8 +49,8 @@ void CTavrolinView::fitWindowToBoard()
 
 void CTavrolinView::mousePressEvent(QMouseEvent* event)
 {
-    const MouseButton button = event->button() == Qt::LeftButton ? MouseButton::Left : MouseButton::Right;
     if (solving() || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)) return;
+    const MouseButton button = event->button() == Qt::LeftButton ? MouseButton::Left : MouseButton::Right;
     const QPoint point = event->position().toPoint();
     const EditOutcome outcome = pressMouseButton(state_, button, hitTest(state_, point.x(), point.y()));
     if (outcome.repaint == EditOutcome::REPAINT_RECT) invalidate(outcome.rect);
@@ -62,14 +62,9 @@ void CTavrolinView::startSolve()
 {
     beginAutoSolve(state_);
     repaintNow();  // the request to wait is on screen before the solver starts
-    PuzzleState puzzle = state_;
-    puzzle.solveStatus = STATUS_NONE;
-    // The solver reads only the composed puzzle: a player's piece from a
-    // loaded file must not stand on its board.
-    clearPlayerCells(puzzle);
     cancelKey_->setEnabled(true);
     emit solvingChanged(true);
-    solver_.start(puzzle);
+    solver_.start(state_);
 }
 
 void CTavrolinView::finishSolve(bool cancelled)
@@ -78,7 +73,6 @@ void CTavrolinView::finishSolve(bool cancelled)
         state_.solveStatus = STATUS_NONE;  // the puzzle stays as it was before the button
     } else {
         state_ = solver_.solved();
-        state_.editMode = MODE_SOLVED;
     }
     cancelKey_->setEnabled(false);
     emit solvingChanged(false);
