@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "solver/auto_solve.h"
 #include "tools/puzzlegen/puzzle_generator.h"
@@ -74,18 +75,35 @@ constexpr Variant VARIANTS[] = {{0, 0}, {15, 0}, {0, 12}, {10, 6}};
 // fewer seeds.
 constexpr int LARGE_BOARD_CELLS = 12 * 12;
 
+// The board's default fleet, halved until it fits: a long narrow board
+// cannot hold the fleet its longer side calls for.
+std::optional<GeneratedPuzzle> generateFitting(GeneratorOptions& options)
+{
+    options.fleet = defaultFleet(options.width, options.height);
+    for (;;) {
+        auto generated = generatePuzzle(options);
+        if (generated) return generated;
+        int ships = 0;
+        for (int& count : options.fleet) ships += (count /= 2);
+        if (ships == 0) return std::nullopt;
+    }
+}
+
 void solveOne(int width, int height, const Variant& variant, std::uint64_t seed)
 {
     GeneratorOptions options;
     options.width = width;
     options.height = height;
-    options.fleet = defaultFleet(width, height);
     options.seed = seed;
     options.uncluedLines = (width + height) * variant.uncluedPercent / 100;
     options.givenCells = width * height * variant.givenPercent / 100;
-    const auto generated = generatePuzzle(options);
+    const auto generated = generateFitting(options);
     std::printf("%dx%d-u%d-g%d-s%llu ", width, height, options.uncluedLines, options.givenCells,
                 static_cast<unsigned long long>(seed));
+    if (options.fleet != defaultFleet(width, height)) {
+        std::printf("fleet %d%d%d%d%d ", options.fleet[0], options.fleet[1], options.fleet[2], options.fleet[3],
+                    options.fleet[4]);
+    }
     if (!generated) {
         std::printf("no-puzzle\n");
         return;
