@@ -39,14 +39,6 @@ void markSeaAcross(PuzzleState& state, Lines lines, int line, int along)
     }
 }
 
-// A clued line of three or more ship cells, still open, whose non-sea
-// cells are one more than its clue.
-bool hasOneSpareCell(const LineTables& t, int line)
-{
-    const int clue = t.clue[line];
-    return t.unknown[line] > 0 && clue >= 3 && clue <= 99 && t.nonSea[line] - clue == 1;
-}
-
 void oneSpareCellInLine(PuzzleState& state, Lines lines, int line)
 {
     const LineTables t = lineTables(state, lines);
@@ -128,7 +120,7 @@ void fillSatisfiedLines(PuzzleState& state)
     for (Lines lines : BOTH_DIRECTIONS) {
         LineTables t = lineTables(state, lines);
         for (int line = 1; line <= t.count; ++line) {
-            if (t.unknown[line] > 0 && t.remain[line] % UNCLUED_BASE == 0) {
+            if (isSatisfiedOpenLine(t.remain[line], t.unknown[line])) {
                 markUndecided(state, lines, line, 1, t.length, markSea);
             }
         }
@@ -146,7 +138,7 @@ void fillExactLines(PuzzleState& state)
     for (Lines lines : BOTH_DIRECTIONS) {
         LineTables t = lineTables(state, lines);
         for (int line = 1; line <= t.count; ++line) {
-            if (t.unknown[line] > 0 && t.remain[line] == t.unknown[line]) {
+            if (needsAllUndecided(t.remain[line], t.unknown[line])) {
                 markUndecided(state, lines, line, 1, t.length, markShip);
             }
         }
@@ -158,7 +150,7 @@ void oneSpareCellRule(PuzzleState& state)
     for (Lines lines : BOTH_DIRECTIONS) {
         const LineTables t = lineTables(state, lines);
         for (int line = 1; line <= t.count; ++line) {
-            if (hasOneSpareCell(t, line)) oneSpareCellInLine(state, lines, line);
+            if (hasOneSpareCell(t.clue[line], t.unknown[line], t.nonSea[line])) oneSpareCellInLine(state, lines, line);
         }
     }
 }

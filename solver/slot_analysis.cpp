@@ -136,14 +136,17 @@ void markCommonCells(PuzzleState& state, const ShipSlot& slot, int shipLength)
 
 }  // namespace
 
-void analyseLargestSlots(PuzzleState& state)
+int largestSlotKind(const PuzzleState& state)
 {
     for (int k = 4; k >= 2; --k) {
-        if (state.fleet[k].remaining > 0) {
-            analyseSlots(state, k);
-            return;
-        }
+        if (state.fleet[k].remaining > 0) return k;
     }
+    return 0;
+}
+
+void analyseLargestSlots(PuzzleState& state)
+{
+    if (const int k = largestSlotKind(state); k != 0) analyseSlots(state, k);
 }
 
 void analyseSlots(PuzzleState& state, int k)

@@ -28,7 +28,11 @@ struct SlotTable {
     int size = 0;
 };
 
-// Analyses the longest kind of three or more cells that still has ships to find.
+// The fleet index k (ships of k + 1 cells) of the longest kind of three or
+// more cells that still has ships to find; 0 when there is none.
+int largestSlotKind(const PuzzleState& state);
+
+// Analyses the slots of that kind.
 void analyseLargestSlots(PuzzleState& state);
 
 // Analyses the ships of length k + 1, for k from 2 to 4.

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "solver/line_deductions.h"
+#include "solver/sea_mark_effects.h"
 #include "solver/shape_inference.h"
 #include "solver/slot_analysis.h"
 #include "solver/working_state.h"
@@ -72,10 +73,11 @@ namespace {
 
 using Pass = void (*)(PuzzleState&);
 
-// The passes of one cycle, in their order: columns before rows in each.
+// The passes of one cycle, in their order (PASS_FILL_SATISFIED is bit 0,
+// and so on): columns before rows in each.
 constexpr Pass PASSES[] = {fillSatisfiedLines, fillExactLines, oneSpareCellRule,
                            orientMiddles,      analyseLargestSlots, inferShapes};
-constexpr int PASS_COUNT = std::size(PASSES);
+static_assert(std::size(PASSES) == PASS_COUNT);
 
 // Cycles of the passes run one after another on a state that nothing else
 // changes in between. A pass only reads the state and changes it through
@@ -85,6 +87,15 @@ constexpr int PASS_COUNT = std::size(PASSES);
 // ended.)
 class PassCycles {
 public:
+    // `resting`: the passes known to do nothing on the state as it is, as
+    // if they had just run on it.
+    explicit PassCycles(unsigned resting = 0)
+    {
+        for (int pass = 0; pass < PASS_COUNT; ++pass) {
+            if ((resting & (1U << pass)) != 0) lastRun_[pass] = runs_++;
+        }
+    }
+
     // One cycle; progressMade ends as if every pass had run.
     void run(PuzzleState& state)
     {
@@ -126,6 +137,20 @@ CycleOutcome runCheckedCycle(PuzzleState& state, PassCycles& cycles)
     return state.progressMade == 1 ? CycleOutcome::Progress : CycleOutcome::Stalled;
 }
 
+void propagate(PuzzleState& state, unsigned restingPasses)
+{
+    state.solveStatus = STATUS_NONE;  // only what the passes raise counts
+    PassCycles cycles(restingPasses);
+    for (;;) {
+        const CycleOutcome outcome = runCheckedCycle(state, cycles);
+        if (outcome == CycleOutcome::Finished) return;
+        if (outcome == CycleOutcome::Stalled) {
+            state.solveStatus = STATUS_UNSOLVABLE;
+            return;
+        }
+    }
+}
+
 bool isUndecided(const PuzzleState& state, int x, int y) { return state.cells[x][y].piece == PIECE_UNDECIDED; }
 
 void assume(PuzzleState& state, int x, int y, bool sea)
@@ -147,15 +172,33 @@ void decide(PuzzleState& state, const SearchState& search, int x, int y, bool se
     state.solveStatus = STATUS_NONE;
 }
 
-bool failsAfter(PuzzleState& state, int x, int y, bool sea)
+// The passes sure to do nothing right after assuming (x, y): on a stable
+// board (every pass has run on it without effect), those a sea mark
+// cannot wake.
+unsigned restingAfter(const PuzzleState& state, int x, int y, bool sea, bool stableBoard)
+{
+    return sea && stableBoard ? ALL_PASSES & ~passesWokenBySea(state, x, y) : 0U;
+}
+
+bool failsAfter(PuzzleState& state, int x, int y, bool sea, unsigned restingPasses)
 {
     assume(state, x, y, sea);
-    propagate(state);
+    propagate(state, restingPasses);
     return state.solveStatus == STATUS_INVALID;
+}
+
+// A sea assumption on a stable board that wakes no pass: its propagation
+// would stall at once, and the caller would take the mark back. Leaves the
+// state as that would, without making the mark.
+void stallWithoutMark(PuzzleState& state)
+{
+    state.solveStatus = STATUS_UNSOLVABLE;
+    state.progressMade = 0;
 }
 
 enum class TrialOutcome { Decided, Undecided, Stopped };
 
+// The board is stable: the passes have stalled on it.
 TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
 {
     for (int x = 1; x <= state.boardWidth; ++x) {
@@ -164,13 +207,18 @@ TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
             if (stopRequested(search)) return TrialOutcome::Stopped;
             reportProgress(search, SolveStep::OneCellTrials, x, y);
             search.seaTrialSolved = 0;
-            if (failsAfter(state, x, y, true)) {
-                decide(state, search, x, y, false);
-                return TrialOutcome::Decided;
+            const unsigned resting = restingAfter(state, x, y, true, true);
+            if (resting == ALL_PASSES) {
+                stallWithoutMark(state);  // the board stays open: not solved by sea
+            } else {
+                if (failsAfter(state, x, y, true, resting)) {
+                    decide(state, search, x, y, false);
+                    return TrialOutcome::Decided;
+                }
+                if (state.unknownCells == 0) search.seaTrialSolved = 1;
+                restoreSnapshot(state, search.trialBase);
             }
-            if (state.unknownCells == 0) search.seaTrialSolved = 1;
-            restoreSnapshot(state, search.trialBase);
-            if (failsAfter(state, x, y, false)) {
+            if (failsAfter(state, x, y, false, 0)) {
                 decide(state, search, x, y, true);
                 return TrialOutcome::Decided;
             }
@@ -194,18 +242,23 @@ TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
 
 // Whether, after assuming (x, y), some other undecided cell can be neither
 // sea nor ship. Leaves the state of the assumption (level 2).
-TrialOutcome pairFails(PuzzleState& state, SearchState& search)
+TrialOutcome pairFails(PuzzleState& state, SearchState& search, bool stableBoard)
 {
     for (int l = 1; l <= state.boardWidth; ++l) {
         for (int m = 1; m <= state.boardHeight; ++m) {
             if (!isUndecided(state, l, m)) continue;
             if (stopRequested(search)) return TrialOutcome::Stopped;
+            const unsigned resting = restingAfter(state, l, m, true, stableBoard);
+            if (resting == ALL_PASSES) {
+                stallWithoutMark(state);
+                continue;  // sea holds
+            }
             // The ship assumption is tried only when sea failed: the state is
             // restored after either, so the outcome is the same.
-            const bool seaFails = failsAfter(state, l, m, true);
+            const bool seaFails = failsAfter(state, l, m, true, resting);
             restoreSnapshot(state, search.nestedBase);
             if (seaFails) {
-                const bool shipFails = failsAfter(state, l, m, false);
+                const bool shipFails = failsAfter(state, l, m, false, 0);
                 restoreSnapshot(state, search.nestedBase);
                 if (shipFails) return TrialOutcome::Decided;
             }
@@ -214,6 +267,7 @@ TrialOutcome pairFails(PuzzleState& state, SearchState& search)
     return TrialOutcome::Undecided;
 }
 
+// The board is stable: the passes have stalled on it.
 TrialOutcome twoCellTrials(PuzzleState& state, SearchState& search)
 {
     for (int x = 1; x <= state.boardWidth; ++x) {
@@ -222,10 +276,12 @@ TrialOutcome twoCellTrials(PuzzleState& state, SearchState& search)
             for (const bool sea : {true, false}) {
                 if (stopRequested(search)) return TrialOutcome::Stopped;
                 reportProgress(search, SolveStep::TwoCellTrials, x, y);
+                const unsigned resting = restingAfter(state, x, y, sea, true);
                 assume(state, x, y, sea);
-                propagate(state);
+                propagate(state, resting);
+                const bool assumptionStable = state.solveStatus == STATUS_UNSOLVABLE;
                 saveSnapshot(state, search.nestedBase);
-                const TrialOutcome outcome = pairFails(state, search);
+                const TrialOutcome outcome = pairFails(state, search, assumptionStable);
                 if (outcome == TrialOutcome::Stopped) return outcome;
                 if (outcome == TrialOutcome::Decided) {
                     decide(state, search, x, y, !sea);
@@ -264,19 +320,7 @@ TrialOutcome boundTrials(PuzzleState& state, SearchState& search, Lines lines)
 
 }  // namespace
 
-void propagate(PuzzleState& state)
-{
-    state.solveStatus = STATUS_NONE;  // only what the passes raise counts
-    PassCycles cycles;
-    for (;;) {
-        const CycleOutcome outcome = runCheckedCycle(state, cycles);
-        if (outcome == CycleOutcome::Finished) return;
-        if (outcome == CycleOutcome::Stalled) {
-            state.solveStatus = STATUS_UNSOLVABLE;
-            return;
-        }
-    }
-}
+void propagate(PuzzleState& state) { propagate(state, 0); }
 
 void trialSearch(PuzzleState& state, SearchState& search)
 {

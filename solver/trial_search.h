@@ -43,7 +43,9 @@ void reportProgress(SearchState& search, SolveStep step, int x, int y);
 // when the passes stall with open cells left.
 void propagate(PuzzleState& state);
 
-// One step of trial reasoning on a stalled board. solveStatus: STATUS_NONE
+// One step of trial reasoning on a board the passes have stalled on (as
+// propagate leaves it with STATUS_UNSOLVABLE): every pass has run on it
+// without effect, which the trials rely on. solveStatus: STATUS_NONE
 // when it decided a cell or a line bound or completed the board,
 // STATUS_ALTERNATIVE when the completed board has a second solution,
 // STATUS_UNSOLVABLE (board unchanged) when it decided nothing.

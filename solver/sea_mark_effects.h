@@ -1,0 +1,25 @@
+// What marking one undecided cell sea can change for the deduction passes,
+// on a stable board: one on which every pass has run without changing
+// anything or finding a contradiction. The trials make such marks by the
+// million, and almost all of them leave every pass with nothing to do.
+#pragma once
+
+#include "model/puzzle_state.h"
+
+// The passes of one cycle, one bit each, in the order they run.
+enum PassBit : unsigned {
+    PASS_FILL_SATISFIED = 1U << 0,
+    PASS_FILL_EXACT = 1U << 1,
+    PASS_ONE_SPARE_CELL = 1U << 2,
+    PASS_ORIENT_MIDDLES = 1U << 3,
+    PASS_SLOTS = 1U << 4,
+    PASS_SHAPES = 1U << 5,
+};
+inline constexpr int PASS_COUNT = 6;
+inline constexpr unsigned ALL_PASSES = (1U << PASS_COUNT) - 1;
+
+// The passes that may act, or find a contradiction, once the undecided
+// cell (x, y) of a stable board is marked sea; every other pass would do
+// exactly what it did before: nothing. ALL_PASSES when the mark leaves no
+// undecided or unshaped cell, since the cycle then checks the fleet.
+unsigned passesWokenBySea(const PuzzleState& state, int x, int y);
