@@ -17,46 +17,59 @@ int runLengthThrough(const PuzzleState& state, int x, int y, int dx, int dy, int
     return length;
 }
 
-// The passes the mark can wake through one of the two lines through the
-// cell. Only this line's counts and the run through the cell change.
-unsigned passesWokenInLine(PuzzleState& state, Lines lines, int x, int y, int slotKind)
+// Whether the mark lowers the bound of the line, unclued: the middles and
+// the slot analysis read it, so no pass is sure to rest.
+bool lowersBound(const LineTables& t, int line)
 {
-    const LineTables t = lineTables(state, lines);
-    const int line = lines == Lines::Columns ? x : y;
-    const int unknown = t.unknown[line] - 1;
-    const int nonSea = t.nonSea[line] - 1;
     const int remain = t.remain[line];
-    // The mark would lower the bound of an unclued line, which the middles
-    // and the slot analysis read: no pass is sure to rest.
-    if (remain > UNCLUED_BASE && remain % UNCLUED_BASE > unknown) return ALL_PASSES;
+    return remain > UNCLUED_BASE && remain % UNCLUED_BASE > t.unknown[line] - 1;
+}
 
-    // The line's ship count stays as it was, and the pass that fills a
-    // satisfied line found none here before: it finds none now.
+// The line passes the mark can wake through one of the two lines through
+// the cell, whose counts change. The line's ship count stays as it was, so
+// the pass that fills a satisfied line, which found none here before,
+// finds none now.
+unsigned linePassesWoken(const LineTables& t, int line)
+{
+    const int unknown = t.unknown[line] - 1;
     unsigned woken = 0;
-    if (needsAllUndecided(remain, unknown)) woken |= PASS_FILL_EXACT;
-    if (hasOneSpareCell(t.clue[line], unknown, nonSea)) woken |= PASS_ONE_SPARE_CELL;
-    // Splitting a run shorter than the analysed kind records no slot, before
-    // or after; a clued line with fewer ship cells is never scanned.
-    const bool scanned = t.clue[line] >= UNCLUED_BASE || t.clue[line] >= slotKind;
-    const int dx = lines == Lines::Rows ? 1 : 0;
-    if (slotKind != 0 && scanned && runLengthThrough(state, x, y, dx, 1 - dx, slotKind) >= slotKind) {
-        woken |= PASS_SLOTS;
-    }
+    if (needsAllUndecided(t.remain[line], unknown)) woken |= PASS_FILL_EXACT;
+    if (hasOneSpareCell(t.clue[line], unknown, t.nonSea[line] - 1)) woken |= PASS_ONE_SPARE_CELL;
     return woken;
+}
+
+// Whether the slots the analysis records in a line through the cell may
+// change: splitting a run shorter than the analysed kind records no slot,
+// before or after, and a clued line with fewer ship cells is never scanned.
+bool mayChangeSlots(const PuzzleState& state, const LineTables& t, Lines lines, int x, int y, int slotKind)
+{
+    const int line = lines == Lines::Columns ? x : y;
+    if (t.clue[line] < UNCLUED_BASE && t.clue[line] < slotKind) return false;
+    const int dx = lines == Lines::Rows ? 1 : 0;
+    return runLengthThrough(state, x, y, dx, 1 - dx, slotKind) >= slotKind;
 }
 
 }  // namespace
 
-unsigned passesWokenBySea(const PuzzleState& state, int x, int y)
+unsigned passesWokenBySea(const PuzzleState& state, int x, int y, const SlotSummary& slots)
 {
     const int unknownAfter = state.unknownCells - 1;
     if (unknownAfter <= 0) return ALL_PASSES;
     // lineTables hands out writable tables; nothing here writes.
     PuzzleState& board = const_cast<PuzzleState&>(state);
-    const int slotKind = largestSlotKind(state);
-    unsigned woken = passesWokenInLine(board, Lines::Columns, x, y, slotKind) |
-                     passesWokenInLine(board, Lines::Rows, x, y, slotKind);
+    const LineTables columns = lineTables(board, Lines::Columns);
+    const LineTables rows = lineTables(board, Lines::Rows);
+    if (lowersBound(columns, x) || lowersBound(rows, y)) return ALL_PASSES;
+
+    unsigned woken = linePassesWoken(columns, x) | linePassesWoken(rows, y);
     if (state.shipCellsLeft == unknownAfter) woken |= PASS_FILL_SATISFIED;
+    const int slotKind = largestSlotKind(state);
+    if (slotKind != 0 &&
+        (mayChangeSlots(state, columns, Lines::Columns, x, y, slotKind) ||
+         mayChangeSlots(state, rows, Lines::Rows, x, y, slotKind)) &&
+        !slots.restsAfterSea(state, x, y)) {
+        woken |= PASS_SLOTS;
+    }
     // Middles and unshaped ship cells read their four neighbours; nothing
     // else reads whether a cell is undecided or sea.
     const auto& cells = state.cells;

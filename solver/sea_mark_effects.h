@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/puzzle_state.h"
+#include "solver/slot_analysis.h"
 
 // The passes of one cycle, one bit each, in the order they run.
 enum PassBit : unsigned {
@@ -22,4 +23,5 @@ inline constexpr unsigned ALL_PASSES = (1U << PASS_COUNT) - 1;
 // cell (x, y) of a stable board is marked sea; every other pass would do
 // exactly what it did before: nothing. ALL_PASSES when the mark leaves no
 // undecided or unshaped cell, since the cycle then checks the fleet.
-unsigned passesWokenBySea(const PuzzleState& state, int x, int y);
+// `slots`: the summary built from this board.
+unsigned passesWokenBySea(const PuzzleState& state, int x, int y, const SlotSummary& slots);

@@ -9,64 +9,122 @@ namespace {
 struct SlotCounts {
     SlotTable longSlots;   // runs that can take a ship of the analysed length
     SlotTable shortSlots;  // runs that can take one cell less, not more
-    int independent = 0;
-    int capacity = 0;
+    SlotTotals totals;     // shortSlots is the size of its table
 };
 
 int lastAlong(const ShipSlot& slot) { return slot.direction % SLOT_DEPENDENT == SLOT_COLUMN ? slot.lastY : slot.lastX; }
 int lineOf(const ShipSlot& slot) { return slot.direction % SLOT_DEPENDENT == SLOT_COLUMN ? slot.lastX : slot.lastY; }
 
-// A run in the neighbouring line before this one, close enough that one
-// ship cannot be placed in both independently.
-bool hasCloseNeighbour(const SlotTable& table, int direction, int line, int last, int shipLength)
+// Whether one ship cannot be placed independently in a slot and in an
+// independent slot of the line before, ending at `beforeLast`.
+bool closeToSlotBefore(int length, int last, int beforeLength, int beforeLast, int shipLength)
+{
+    return length < 2 * shipLength && beforeLength < 2 * shipLength && std::abs(beforeLast - last) <= shipLength - 1;
+}
+
+bool hasCloseNeighbour(const SlotTable& table, int direction, int line, int length, int last, int shipLength)
 {
     for (int i = 0; i < table.size; ++i) {
         const ShipSlot& slot = table.slots[i];
-        if (slot.direction == direction && lineOf(slot) == line - 1 && slot.length < 2 * shipLength &&
-            std::abs(lastAlong(slot) - last) <= shipLength - 1) {
+        if (slot.direction == direction && lineOf(slot) == line - 1 &&
+            closeToSlotBefore(length, last, slot.length, lastAlong(slot), shipLength)) {
             return true;
         }
     }
     return false;
 }
 
-// `avail`: the ship cells the line can still hold in the run, its capacity
-// less the ship cells outside the run.
-void recordRun(SlotCounts& counts, Lines lines, int line, int cap, int avail, int first, int last, int k)
+// A run of non-sea cells with an undecided or unshaped ship cell, long
+// enough for the analysed kind less one cell.
+struct Run {
+    int first, last, ships;
+};
+
+// What one line offers the analysis of ships of k + 1 cells.
+struct LineRuns {
+    std::array<Run, MAX_LINE_SLOTS> runs;
+    int count = 0;
+    int cap = 0;        // ship cells the line can hold
+    int lineShips = 0;  // ship cells it holds
+};
+
+// Scans a line, its pieces given by pieceAt(along). False when the
+// analysis passes over the line: it can hold fewer than k ship cells.
+template <typename PieceAt>
+bool scanLine(PieceAt pieceAt, int length, int clue, int remain, int k, LineRuns& line)
+{
+    const bool clued = clue < UNCLUED_BASE;
+    if (clued && clue < k) return false;
+    int runStart = 0;  // 0: not in a run
+    int runShips = 0;
+    bool open = false;  // the run has an undecided or unshaped ship cell
+    // The step past the board reads the border's sea and closes the last run.
+    for (int along = 1; along <= length + 1; ++along) {
+        const int piece = pieceAt(along);
+        if (piece != PIECE_SEA) {
+            if (runStart == 0) {
+                runStart = along;
+                runShips = 0;
+                open = false;
+            }
+            if (isShipPiece(piece)) {
+                ++runShips;
+                ++line.lineShips;
+            }
+            if (piece == PIECE_UNDECIDED || piece == PIECE_SHIP) open = true;
+            continue;
+        }
+        if (runStart != 0 && along - runStart >= k && open) line.runs[line.count++] = Run{runStart, along - 1, runShips};
+        runStart = 0;
+    }
+    line.cap = clued ? clue : line.lineShips + remain % UNCLUED_BASE;
+    return line.cap >= k;
+}
+
+// How a run counts: a long slot can take a ship of the analysed length
+// (capacity: how many), a short one a ship one cell shorter, not more.
+struct RunKind {
+    bool longSlot = false;
+    bool shortSlot = false;
+    int capacity = 0;
+};
+
+RunKind kindOf(const LineRuns& line, const Run& run, int k)
 {
     const int shipLength = k + 1;
-    const int length = last - first + 1;
-    const int direction = lines == Lines::Columns ? SLOT_COLUMN : SLOT_ROW;
-    ShipSlot slot{length, lines == Lines::Columns ? line : last, lines == Lines::Columns ? last : line, direction};
+    const int length = run.last - run.first + 1;
+    // The ship cells the line can still hold in the run: its capacity less
+    // the ship cells outside the run.
+    const int avail = line.cap - (line.lineShips - run.ships);
+    RunKind kind;
     if (avail >= shipLength) {
-        if (length < 2 * shipLength && hasCloseNeighbour(counts.longSlots, direction, line, last, shipLength)) {
-            slot.direction += SLOT_DEPENDENT;
-        } else {
-            ++counts.independent;
-        }
-        counts.longSlots.slots[counts.longSlots.size++] = slot;
-        ++counts.capacity;
-        if (cap >= 2 * shipLength && length >= 2 * shipLength + 1) ++counts.capacity;
-        if (cap >= 3 * shipLength && length >= 3 * shipLength + 2) ++counts.capacity;
+        kind.longSlot = true;
+        kind.capacity = 1;
+        if (line.cap >= 2 * shipLength && length >= 2 * shipLength + 1) ++kind.capacity;
+        if (line.cap >= 3 * shipLength && length >= 3 * shipLength + 2) ++kind.capacity;
     } else if (avail == k) {
-        counts.shortSlots.slots[counts.shortSlots.size++] = slot;
+        kind.shortSlot = true;
     }
+    return kind;
+}
+
+template <Lines lines>
+bool scanLineOf(const PuzzleState& state, int line, int k, LineRuns& runs)
+{
+    const LineTables t = lineTables(const_cast<PuzzleState&>(state), lines);  // read only
+    const auto& cells = state.cells;
+    const auto pieceAt = [&](int along) { return lines == Lines::Columns ? cells[line][along].piece : cells[along][line].piece; };
+    return scanLine(pieceAt, t.length, t.clue[line], t.remain[line], k, runs);
 }
 
 // Whether the counts already rule out every conclusion of the analysis:
 // enough independent slots, more capacity than ships, more slots than
 // ships of both lengths. Scanning more lines only raises the counts.
-bool nothingToConclude(const SlotCounts& counts, int need, int needShorter)
+bool nothingToConclude(const SlotTotals& totals, int need, int needShorter)
 {
-    return counts.independent >= need && counts.capacity > need &&
-           counts.capacity + counts.shortSlots.size > need + needShorter;
+    return totals.independent >= need && totals.capacity > need &&
+           totals.capacity + totals.shortSlots > need + needShorter;
 }
-
-// A run found in one scan of a line, recorded once the line's ship cells
-// are all counted.
-struct Run {
-    int first, last, ships;
-};
 
 // The direction is a template argument so that the scan of the cells, the
 // solver's busiest loop, indexes the table directly. Returns false, with
@@ -74,43 +132,32 @@ struct Run {
 template <Lines lines>
 bool collectSlots(PuzzleState& state, SlotCounts& counts, int k, int need, int needShorter)
 {
-    LineTables t = lineTables(state, lines);
-    constexpr int MAX_RUNS = (MAX_BOARD_SIZE + 1) / 3;
-    for (int line = 1; line <= t.count; ++line) {
-        const bool clued = t.clue[line] < UNCLUED_BASE;
-        if (clued && t.clue[line] < k) continue;
-        std::array<Run, MAX_RUNS> runs;
-        int runCount = 0;
-        int lineShips = 0;
-        int runStart = 0;  // 0: not in a run
-        int runShips = 0;
-        bool open = false;  // the run has an undecided or unshaped ship cell
-        // The step past the board reads the border's sea and closes the last run.
-        for (int along = 1; along <= t.length + 1; ++along) {
-            const int piece = lines == Lines::Columns ? state.cells[line][along].piece : state.cells[along][line].piece;
-            if (piece != PIECE_SEA) {
-                if (runStart == 0) {
-                    runStart = along;
-                    runShips = 0;
-                    open = false;
+    const int shipLength = k + 1;
+    const int count = lines == Lines::Columns ? state.boardWidth : state.boardHeight;
+    const int direction = lines == Lines::Columns ? SLOT_COLUMN : SLOT_ROW;
+    for (int line = 1; line <= count; ++line) {
+        LineRuns runs;
+        if (!scanLineOf<lines>(state, line, k, runs)) continue;
+        for (int i = 0; i < runs.count; ++i) {
+            const Run& run = runs.runs[i];
+            const RunKind kind = kindOf(runs, run, k);
+            const int length = run.last - run.first + 1;
+            ShipSlot slot{length, lines == Lines::Columns ? line : run.last, lines == Lines::Columns ? run.last : line,
+                          direction};
+            if (kind.longSlot) {
+                if (hasCloseNeighbour(counts.longSlots, direction, line, length, run.last, shipLength)) {
+                    slot.direction += SLOT_DEPENDENT;
+                } else {
+                    ++counts.totals.independent;
                 }
-                if (isShipPiece(piece)) {
-                    ++runShips;
-                    ++lineShips;
-                }
-                if (piece == PIECE_UNDECIDED || piece == PIECE_SHIP) open = true;
-                continue;
+                counts.longSlots.slots[counts.longSlots.size++] = slot;
+                counts.totals.capacity += kind.capacity;
+            } else if (kind.shortSlot) {
+                counts.shortSlots.slots[counts.shortSlots.size++] = slot;
+                ++counts.totals.shortSlots;
             }
-            if (runStart != 0 && along - runStart >= k && open) runs[runCount++] = Run{runStart, along - 1, runShips};
-            runStart = 0;
         }
-        const int cap = clued ? t.clue[line] : lineShips + t.remain[line] % UNCLUED_BASE;
-        if (cap < k) continue;
-        for (int i = 0; i < runCount; ++i) {
-            const Run& run = runs[i];
-            recordRun(counts, lines, line, cap, cap - (lineShips - run.ships), run.first, run.last, k);
-        }
-        if (nothingToConclude(counts, need, needShorter)) return false;
+        if (nothingToConclude(counts.totals, need, needShorter)) return false;
     }
     return true;
 }
@@ -131,6 +178,101 @@ void markCommonCells(PuzzleState& state, const ShipSlot& slot, int shipLength)
         if (state.cells[x][y].piece == PIECE_UNDECIDED) markShip(state, x, y);
         if (state.cells[x - acrossX][y - acrossY].piece == PIECE_UNDECIDED) markSea(state, x - acrossX, y - acrossY);
         if (state.cells[x + acrossX][y + acrossY].piece == PIECE_UNDECIDED) markSea(state, x + acrossX, y + acrossY);
+    }
+}
+
+// Sets the independence of each long slot of a line against the slots of
+// the line before, and the line's independent count.
+void flagIndependence(LineSlots& line, const LineSlots& before, int shipLength)
+{
+    line.totals.independent = 0;
+    for (int i = 0; i < line.count; ++i) {
+        LineSlots::Slot& slot = line.slots[i];
+        slot.independent = true;
+        for (int j = 0; j < before.count && slot.independent; ++j) {
+            const LineSlots::Slot& other = before.slots[j];
+            if (other.independent && closeToSlotBefore(slot.length, slot.last, other.length, other.last, shipLength)) {
+                slot.independent = false;
+            }
+        }
+        if (slot.independent) ++line.totals.independent;
+    }
+}
+
+// The slots of a scanned line, their independence against the line before.
+LineSlots lineSlotsOf(const LineRuns& runs, bool scanned, const LineSlots& before, int k)
+{
+    LineSlots line;
+    if (!scanned) return line;
+    for (int i = 0; i < runs.count; ++i) {
+        const Run& run = runs.runs[i];
+        const RunKind kind = kindOf(runs, run, k);
+        if (kind.longSlot) {
+            line.slots[line.count++] = {std::int8_t(run.last - run.first + 1), std::int8_t(run.last), true};
+            line.totals.capacity += kind.capacity;
+        } else if (kind.shortSlot) {
+            ++line.totals.shortSlots;
+        }
+    }
+    flagIndependence(line, before, k + 1);
+    return line;
+}
+
+// Two versions of one line's slots.
+bool sameIndependence(const LineSlots& a, const LineSlots& b)
+{
+    for (int i = 0; i < a.count; ++i) {
+        if (a.slots[i].independent != b.slots[i].independent) return false;
+    }
+    return true;
+}
+
+void addTotals(SlotTotals& sum, const SlotTotals& part, int sign)
+{
+    sum.independent += sign * part.independent;
+    sum.capacity += sign * part.capacity;
+    sum.shortSlots += sign * part.shortSlots;
+}
+
+const LineSlots NO_SLOTS{};
+
+template <Lines lines>
+void summariseLines(const PuzzleState& state, int k, std::array<LineSlots, TABLE_SIZE>& summary, SlotTotals& totals)
+{
+    const int count = lines == Lines::Columns ? state.boardWidth : state.boardHeight;
+    for (int line = 1; line <= count; ++line) {
+        LineRuns runs;
+        const bool scanned = scanLineOf<lines>(state, line, k, runs);
+        summary[line] = lineSlotsOf(runs, scanned, line > 1 ? summary[line - 1] : NO_SLOTS, k);
+        addTotals(totals, summary[line].totals, 1);
+    }
+}
+
+// Brings the totals to the board with position `seaAlong` of line `line`
+// marked sea: the line's own slots, and the independence of the slots of
+// the lines after it, as far as it changes.
+template <Lines lines>
+void countSeaInLine(const PuzzleState& state, int line, int seaAlong, int k,
+                    const std::array<LineSlots, TABLE_SIZE>& summary, SlotTotals& totals)
+{
+    const LineTables t = lineTables(const_cast<PuzzleState&>(state), lines);  // read only
+    const auto& cells = state.cells;
+    const auto pieceAt = [&](int along) {
+        if (along == seaAlong) return int(PIECE_SEA);
+        return lines == Lines::Columns ? cells[line][along].piece : cells[along][line].piece;
+    };
+    LineRuns runs;
+    const bool scanned = scanLine(pieceAt, t.length, t.clue[line], t.remain[line], k, runs);
+    std::array<LineSlots, 2> changed;  // this line, then each line after it in turn
+    changed[0] = lineSlotsOf(runs, scanned, line > 1 ? summary[line - 1] : NO_SLOTS, k);
+    addTotals(totals, summary[line].totals, -1);
+    addTotals(totals, changed[0].totals, 1);
+    for (int next = line + 1, current = 0; next <= t.count; ++next, current = 1 - current) {
+        LineSlots& reflagged = changed[1 - current];
+        reflagged = summary[next];
+        flagIndependence(reflagged, changed[current], k + 1);
+        if (sameIndependence(reflagged, summary[next])) break;  // the lines after it see what they saw before
+        totals.independent += reflagged.totals.independent - summary[next].totals.independent;
     }
 }
 
@@ -160,11 +302,11 @@ void analyseSlots(PuzzleState& state, int k)
         return;
     }
 
-    if (need > counts.independent) {
+    if (need > counts.totals.independent) {
         raiseContradiction(state);
         return;
     }
-    if (counts.capacity == need) {
+    if (counts.totals.capacity == need) {
         // Every slot holds one such ship.
         for (int i = 0; i < counts.longSlots.size; ++i) {
             const ShipSlot& slot = counts.longSlots.slots[i];
@@ -174,7 +316,7 @@ void analyseSlots(PuzzleState& state, int k)
         }
         return;
     }
-    const int slots = counts.capacity + counts.shortSlots.size;
+    const int slots = counts.totals.capacity + counts.totals.shortSlots;
     if (slots < need + needShorter) {
         raiseContradiction(state);
         return;
@@ -187,4 +329,31 @@ void analyseSlots(PuzzleState& state, int k)
             if (slot.length < 2 * k) markCommonCells(state, slot, k);
         }
     }
+}
+
+void SlotSummary::build(const PuzzleState& state)
+{
+    kind_ = largestSlotKind(state);
+    totals_ = SlotTotals{};
+    if (kind_ == 0) return;
+    summariseLines<Lines::Columns>(state, kind_, columns_, totals_);
+    summariseLines<Lines::Rows>(state, kind_, rows_, totals_);
+}
+
+SlotTotals SlotSummary::totalsAfterSea(const PuzzleState& state, int x, int y) const
+{
+    SlotTotals totals = totals_;
+    if (kind_ == 0) return totals;
+    countSeaInLine<Lines::Columns>(state, x, y, kind_, columns_, totals);
+    countSeaInLine<Lines::Rows>(state, y, x, kind_, rows_, totals);
+    return totals;
+}
+
+bool SlotSummary::restsAfterSea(const PuzzleState& state, int x, int y) const
+{
+    if (kind_ == 0) return true;
+    // With the whole board counted, the analysis stops early or finds
+    // nothing to conclude: either way it does nothing.
+    return nothingToConclude(totalsAfterSea(state, x, y), state.fleet[kind_].remaining,
+                             state.fleet[kind_ - 1].remaining);
 }

@@ -19,9 +19,11 @@ struct ShipSlot {
     std::int32_t direction;     // SLOT_COLUMN or SLOT_ROW, + SLOT_DEPENDENT when dependent
 };
 
-// Room for every run any board can have: a run of two or more cells and the
-// sea after it take three cells, so a 20-cell line holds at most 7 runs.
-inline constexpr int MAX_SLOTS = 2 * MAX_BOARD_SIZE * ((MAX_BOARD_SIZE + 1) / 3);
+// A slot is a run of two or more cells; with the sea after it, it takes
+// three cells, so a 20-cell line holds at most 7 slots.
+inline constexpr int MAX_LINE_SLOTS = (MAX_BOARD_SIZE + 1) / 3;
+// Room for every slot any board can have.
+inline constexpr int MAX_SLOTS = 2 * MAX_BOARD_SIZE * MAX_LINE_SLOTS;
 
 struct SlotTable {
     std::array<ShipSlot, MAX_SLOTS> slots;
@@ -37,3 +39,47 @@ void analyseLargestSlots(PuzzleState& state);
 
 // Analyses the ships of length k + 1, for k from 2 to 4.
 void analyseSlots(PuzzleState& state, int k);
+
+// The counts the analysis draws from a whole board, scanned to the end.
+struct SlotTotals {
+    int independent = 0;  // long slots that share no ship with a slot of the line before
+    int capacity = 0;     // ships of the analysed length the long slots can take
+    int shortSlots = 0;   // slots that can take one cell less, not more
+    bool operator==(const SlotTotals&) const = default;
+};
+
+// The long slots of one line (where each ends, its length, whether it is
+// independent) and the line's share of the totals.
+struct LineSlots {
+    struct Slot {
+        std::int8_t length, last;
+        bool independent;
+    };
+    std::array<Slot, MAX_LINE_SLOTS> slots;
+    int count = 0;
+    SlotTotals totals;
+};
+
+// The slots a stable board offers the analysis of its longest kind, kept
+// line by line, so that what one more sea cell changes is counted without
+// scanning the board again.
+class SlotSummary {
+public:
+    void build(const PuzzleState& state);
+    const SlotTotals& totals() const { return totals_; }
+
+    // The totals of the board with its undecided cell (x, y) marked sea. The
+    // board must be the one built from, and the mark must leave the bounds
+    // of the two lines through the cell as they are.
+    SlotTotals totalsAfterSea(const PuzzleState& state, int x, int y) const;
+
+    // Whether the analysis would do nothing, mark nothing and find no
+    // contradiction, on the board with its undecided cell (x, y) marked
+    // sea; the same terms.
+    bool restsAfterSea(const PuzzleState& state, int x, int y) const;
+
+private:
+    int kind_ = 0;  // the analysed kind; 0 when there is none
+    std::array<LineSlots, TABLE_SIZE> columns_, rows_;
+    SlotTotals totals_;
+};

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/puzzle_state.h"
+#include "solver/slot_analysis.h"
 #include "solver/solve_control.h"
 
 // A plain copy of everything a trial can change; solveStatus, progressMade,
@@ -29,6 +30,8 @@ struct SearchState {
     SolverSnapshot trialBase;      // before a trial of trialSearch
     SolverSnapshot nestedBase;     // after the first assumption of a two-cell trial
     SolverSnapshot placementBase;  // before each trial placement
+    SlotSummary trialSlots;        // of the board at trialBase
+    SlotSummary nestedSlots;       // of the board at nestedBase
     std::int32_t seaTrialSolved = 0;  // assuming sea for the cell under trial completed the board
     SolveControl* control = nullptr;
     bool stopped = false;  // a cancel request was seen; everything returns at once

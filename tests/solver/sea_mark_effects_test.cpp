@@ -2,7 +2,8 @@
 // wake. Checked against the passes themselves: on stable boards of
 // generated puzzles, and on boards one assumption deeper, every undecided
 // cell is marked sea and each pass said to rest is run on the result; it
-// must change nothing and find no contradiction.
+// must change nothing and find no contradiction. The slot summary's count
+// of a mark must equal a new scan of the marked board.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -105,10 +106,12 @@ TEST_P(SeaMarkEffects, PassesSaidToRestDoNothing)
     int restingChecked = 0;
     for (const PuzzleState& board : boards) {
         ASSERT_TRUE(isStable(board));
+        SlotSummary slots;
+        slots.build(board);
         for (int x = 1; x <= board.boardWidth; ++x) {
             for (int y = 1; y <= board.boardHeight; ++y) {
                 if (board.cells[x][y].piece != PIECE_UNDECIDED) continue;
-                const unsigned woken = passesWokenBySea(board, x, y);
+                const unsigned woken = passesWokenBySea(board, x, y, slots);
                 PuzzleState marked = board;
                 markSea(marked, x, y);
                 for (int pass = 0; pass < PASS_COUNT; ++pass) {
@@ -122,6 +125,29 @@ TEST_P(SeaMarkEffects, PassesSaidToRestDoNothing)
     EXPECT_GT(restingChecked, 0);  // the boards test something
 }
 
+TEST_P(SeaMarkEffects, SlotSummaryCountsTheMarkAsAFreshScanWould)
+{
+    const BoardSet& set = GetParam();
+    int marksCounted = 0;
+    for (const PuzzleState& board : stableBoards(set.size, set.seed, set.uncluedLines, set.givenCells)) {
+        SlotSummary slots;
+        slots.build(board);
+        for (int x = 1; x <= board.boardWidth; ++x) {
+            for (int y = 1; y <= board.boardHeight; ++y) {
+                if (board.cells[x][y].piece != PIECE_UNDECIDED) continue;
+                PuzzleState marked = board;
+                markSea(marked, x, y);
+                if (marked.colRemain != board.colRemain || marked.rowRemain != board.rowRemain) continue;
+                SlotSummary rescanned;
+                rescanned.build(marked);
+                ++marksCounted;
+                EXPECT_EQ(slots.totalsAfterSea(board, x, y), rescanned.totals()) << "sea at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(marksCounted, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(GeneratedBoards, SeaMarkEffects,
                          ::testing::Values(BoardSet{8, 3, 0, 0}, BoardSet{10, 1, 0, 0}, BoardSet{10, 5, 4, 0},
                                            BoardSet{12, 2, 3, 10}, BoardSet{15, 4, 0, 0}, BoardSet{20, 2, 0, 0},
@@ -132,8 +158,10 @@ INSTANTIATE_TEST_SUITE_P(GeneratedBoards, SeaMarkEffects,
 TEST(SeaMarkEffects, MarkLeavingNoOpenCellWakesEveryPass)
 {
     PuzzleState board = stableBoards(8, 3, 0, 0).front();
+    SlotSummary slots;
+    slots.build(board);
     board.unknownCells = 1;
-    EXPECT_EQ(passesWokenBySea(board, 1, 1), ALL_PASSES);
+    EXPECT_EQ(passesWokenBySea(board, 1, 1, slots), ALL_PASSES);
 }
 
 }  // namespace

@@ -92,4 +92,27 @@ TEST(AnalyseLargestSlots, SlotsJustEnoughForTwoKindsMarkTheShorterOverlap)
     }
 }
 
+// Runs in three neighbouring columns: the first makes the second
+// dependent, so the third is independent again. Sea splitting the first run
+// into cells too few for a slot frees the second, which takes the third's
+// independence: one independent slot left for two cruisers.
+TEST(SlotSummary, CountsASeaMarkAlongTheChainOfNeighbours)
+{
+    PuzzleState state =
+        makePuzzle({"...~~", "...~~", "...~~", "~..~~", "~~~~~"}, {0, 0, 2, 0, 0}, {3, 3, 3, 0, 0}, {1, 1, 1, 1, 0});
+    buildWorkingState(state);
+    SlotSummary summary;
+    summary.build(state);
+    EXPECT_EQ(summary.totals(), (SlotTotals{2, 3, 0}));
+    EXPECT_TRUE(summary.restsAfterSea(state, 3, 1));  // the last run still has room for one cruiser
+
+    EXPECT_EQ(summary.totalsAfterSea(state, 1, 2), (SlotTotals{1, 2, 0}));
+    EXPECT_FALSE(summary.restsAfterSea(state, 1, 2));
+    PuzzleState marked = state;
+    markSea(marked, 1, 2);
+    marked.solveStatus = STATUS_NONE;
+    analyseLargestSlots(marked);
+    EXPECT_EQ(marked.solveStatus, STATUS_INVALID);
+}
+
 }  // namespace
