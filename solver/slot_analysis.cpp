@@ -25,7 +25,7 @@ bool closeToSlotBefore(int length, int last, int beforeLength, int beforeLast, i
 bool hasCloseNeighbour(const SlotTable& table, int direction, int line, int length, int last, int shipLength)
 {
     for (int i = 0; i < table.size; ++i) {
-        const ShipSlot& slot = table.slots[i];
+        const ShipSlot& slot = table.entries[i];
         if (slot.direction == direction && lineOf(slot) == line - 1 &&
             closeToSlotBefore(length, last, slot.length, lastAlong(slot), shipLength)) {
             return true;
@@ -150,10 +150,10 @@ bool collectSlots(PuzzleState& state, SlotCounts& counts, int k, int need, int n
                 } else {
                     ++counts.totals.independent;
                 }
-                counts.longSlots.slots[counts.longSlots.size++] = slot;
+                counts.longSlots.entries[counts.longSlots.size++] = slot;
                 counts.totals.capacity += kind.capacity;
             } else if (kind.shortSlot) {
-                counts.shortSlots.slots[counts.shortSlots.size++] = slot;
+                counts.shortSlots.entries[counts.shortSlots.size++] = slot;
                 ++counts.totals.shortSlots;
             }
         }
@@ -187,10 +187,10 @@ void flagIndependence(LineSlots& line, const LineSlots& before, int shipLength)
 {
     line.totals.independent = 0;
     for (int i = 0; i < line.count; ++i) {
-        LineSlots::Slot& slot = line.slots[i];
+        LineSlots::Slot& slot = line.entries[i];
         slot.independent = true;
         for (int j = 0; j < before.count && slot.independent; ++j) {
-            const LineSlots::Slot& other = before.slots[j];
+            const LineSlots::Slot& other = before.entries[j];
             if (other.independent && closeToSlotBefore(slot.length, slot.last, other.length, other.last, shipLength)) {
                 slot.independent = false;
             }
@@ -208,7 +208,7 @@ LineSlots lineSlotsOf(const LineRuns& runs, bool scanned, const LineSlots& befor
         const Run& run = runs.runs[i];
         const RunKind kind = kindOf(runs, run, k);
         if (kind.longSlot) {
-            line.slots[line.count++] = {std::int8_t(run.last - run.first + 1), std::int8_t(run.last), true};
+            line.entries[line.count++] = {std::int8_t(run.last - run.first + 1), std::int8_t(run.last), true};
             line.totals.capacity += kind.capacity;
         } else if (kind.shortSlot) {
             ++line.totals.shortSlots;
@@ -222,7 +222,7 @@ LineSlots lineSlotsOf(const LineRuns& runs, bool scanned, const LineSlots& befor
 bool sameIndependence(const LineSlots& a, const LineSlots& b)
 {
     for (int i = 0; i < a.count; ++i) {
-        if (a.slots[i].independent != b.slots[i].independent) return false;
+        if (a.entries[i].independent != b.entries[i].independent) return false;
     }
     return true;
 }
@@ -309,7 +309,7 @@ void analyseSlots(PuzzleState& state, int k)
     if (counts.totals.capacity == need) {
         // Every slot holds one such ship.
         for (int i = 0; i < counts.longSlots.size; ++i) {
-            const ShipSlot& slot = counts.longSlots.slots[i];
+            const ShipSlot& slot = counts.longSlots.entries[i];
             if (slot.length < 2 * shipLength) {
                 markCommonCells(state, slot, shipLength);
             }
@@ -325,7 +325,7 @@ void analyseSlots(PuzzleState& state, int k)
     // Every slot of either table holds a ship of this length or one shorter.
     for (const SlotTable* table : {&counts.longSlots, &counts.shortSlots}) {
         for (int i = 0; i < table->size; ++i) {
-            const ShipSlot& slot = table->slots[i];
+            const ShipSlot& slot = table->entries[i];
             if (slot.length < 2 * k) markCommonCells(state, slot, k);
         }
     }

@@ -26,7 +26,7 @@ inline constexpr int MAX_LINE_SLOTS = (MAX_BOARD_SIZE + 1) / 3;
 inline constexpr int MAX_SLOTS = 2 * MAX_BOARD_SIZE * MAX_LINE_SLOTS;
 
 struct SlotTable {
-    std::array<ShipSlot, MAX_SLOTS> slots;
+    std::array<ShipSlot, MAX_SLOTS> entries;
     int size = 0;
 };
 
@@ -55,7 +55,7 @@ struct LineSlots {
         std::int8_t length, last;
         bool independent;
     };
-    std::array<Slot, MAX_LINE_SLOTS> slots;
+    std::array<Slot, MAX_LINE_SLOTS> entries;
     int count = 0;
     SlotTotals totals;
 };
