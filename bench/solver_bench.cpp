@@ -16,13 +16,7 @@ constexpr int PUZZLES_PER_SET = 8;
 
 PuzzleState generated(int size, std::uint64_t seed, int uncluedLines, int givenCells)
 {
-    GeneratorOptions options;
-    options.width = options.height = size;
-    options.fleet = defaultFleet(size, size);
-    options.seed = seed;
-    options.uncluedLines = uncluedLines;
-    options.givenCells = givenCells;
-    return generatePuzzle(options).value().puzzle;
+    return generatePuzzle(withDefaultFleet(size, size, seed, uncluedLines, givenCells)).value().puzzle;
 }
 
 bool propagationFinishes(PuzzleState puzzle)

@@ -14,14 +14,7 @@ namespace {
 
 GeneratedPuzzle generated(int width, int height, std::uint64_t seed, int uncluedLines, int givenCells)
 {
-    GeneratorOptions options;
-    options.width = width;
-    options.height = height;
-    options.fleet = defaultFleet(width, height);
-    options.seed = seed;
-    options.uncluedLines = uncluedLines;
-    options.givenCells = givenCells;
-    auto puzzle = generatePuzzle(options);
+    auto puzzle = generatePuzzle(withDefaultFleet(width, height, seed, uncluedLines, givenCells));
     if (!puzzle) throw std::runtime_error("the fleet does not fit");
     return *puzzle;
 }

@@ -57,13 +57,7 @@ bool isStable(const PuzzleState& board)
 // middles next to undecided cells.
 std::vector<PuzzleState> stableBoards(int size, std::uint64_t seed, int uncluedLines, int givenCells)
 {
-    GeneratorOptions options;
-    options.width = options.height = size;
-    options.fleet = defaultFleet(size, size);
-    options.seed = seed;
-    options.uncluedLines = uncluedLines;
-    options.givenCells = givenCells;
-    PuzzleState base = generatePuzzle(options).value().puzzle;
+    PuzzleState base = generatePuzzle(withDefaultFleet(size, size, seed, uncluedLines, givenCells)).value().puzzle;
     buildWorkingState(base);
     propagate(base);
     std::vector<PuzzleState> boards;

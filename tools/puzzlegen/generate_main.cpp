@@ -32,14 +32,8 @@ int main(int argc, char** argv)
         std::cerr << USAGE;
         return 2;
     }
-    GeneratorOptions options;
-    options.width = int(numbers[0]);
-    options.height = int(numbers[1]);
-    options.fleet = defaultFleet(options.width, options.height);
-    options.seed = std::uint64_t(numbers[2]);
-    options.uncluedLines = int(numbers[3]);
-    options.givenCells = int(numbers[4]);
-    const auto generated = generatePuzzle(options);
+    const auto generated = generatePuzzle(withDefaultFleet(int(numbers[0]), int(numbers[1]), std::uint64_t(numbers[2]),
+                                                           int(numbers[3]), int(numbers[4])));
     if (!generated) {
         std::cerr << "tavrolin-generate: the fleet does not fit on the board\n";
         return 1;

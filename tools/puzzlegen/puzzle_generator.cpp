@@ -71,6 +71,11 @@ bool placeFleet(CellTable& board, const GeneratorOptions& options, SeededRandom&
 
 }  // namespace
 
+GeneratorOptions withDefaultFleet(int width, int height, std::uint64_t seed, int uncluedLines, int givenCells)
+{
+    return GeneratorOptions{width, height, defaultFleet(width, height), seed, uncluedLines, givenCells};
+}
+
 std::optional<GeneratedPuzzle> generatePuzzle(const GeneratorOptions& options)
 {
     SeededRandom random(options.seed);

@@ -22,6 +22,10 @@ struct GeneratedPuzzle {
     CellTable solution;  // every interior cell sea or a shaped piece
 };
 
+// Options for a board with the program's default fleet for its size.
+GeneratorOptions withDefaultFleet(int width, int height, std::uint64_t seed, int uncluedLines = 0,
+                                  int givenCells = 0);
+
 // Nothing when the fleet could not be placed on the board.
 std::optional<GeneratedPuzzle> generatePuzzle(const GeneratorOptions& options);
 

@@ -75,11 +75,10 @@ constexpr Variant VARIANTS[] = {{0, 0}, {15, 0}, {0, 12}, {10, 6}};
 // fewer seeds.
 constexpr int LARGE_BOARD_CELLS = 12 * 12;
 
-// The board's default fleet, halved until it fits: a long narrow board
-// cannot hold the fleet its longer side calls for.
+// The options' fleet, halved until it fits: a long narrow board cannot
+// hold the default fleet its longer side calls for.
 std::optional<GeneratedPuzzle> generateFitting(GeneratorOptions& options)
 {
-    options.fleet = defaultFleet(options.width, options.height);
     for (;;) {
         auto generated = generatePuzzle(options);
         if (generated) return generated;
@@ -91,12 +90,8 @@ std::optional<GeneratedPuzzle> generateFitting(GeneratorOptions& options)
 
 void solveOne(int width, int height, const Variant& variant, std::uint64_t seed)
 {
-    GeneratorOptions options;
-    options.width = width;
-    options.height = height;
-    options.seed = seed;
-    options.uncluedLines = (width + height) * variant.uncluedPercent / 100;
-    options.givenCells = width * height * variant.givenPercent / 100;
+    GeneratorOptions options = withDefaultFleet(width, height, seed, (width + height) * variant.uncluedPercent / 100,
+                                                width * height * variant.givenPercent / 100);
     const auto generated = generateFitting(options);
     std::printf("%dx%d-u%d-g%d-s%llu ", width, height, options.uncluedLines, options.givenCells,
                 static_cast<unsigned long long>(seed));
