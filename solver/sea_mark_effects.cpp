@@ -17,33 +17,36 @@ int runLengthThrough(const PuzzleState& state, int x, int y, int dx, int dy, int
     return length;
 }
 
-// Whether the mark lowers the bound of the line, unclued: the middles and
-// the slot analysis read it, so no pass is sure to rest.
+// Whether the mark lowers the bound of the line, unclued, to its undecided
+// cells left.
 bool lowersBound(const LineTables& t, int line)
 {
-    const int remain = t.remain[line];
-    return remain > UNCLUED_BASE && remain % UNCLUED_BASE > t.unknown[line] - 1;
+    return remainAfterSea(t.remain[line], t.unknown[line] - 1) != t.remain[line];
 }
 
 // The line passes the mark can wake through one of the two lines through
-// the cell, whose counts change. The line's ship count stays as it was, so
-// the pass that fills a satisfied line, which found none here before,
-// finds none now.
+// the cell, whose counts change. A clued line's ship count stays as it
+// was, so the pass that fills a satisfied line, which found none here
+// before, finds none now; an unclued line's lowered bound still exceeds
+// its undecided cells by a hundred, so that it is neither satisfied nor
+// in need of every cell.
 unsigned linePassesWoken(const LineTables& t, int line)
 {
     const int unknown = t.unknown[line] - 1;
     unsigned woken = 0;
-    if (needsAllUndecided(t.remain[line], unknown)) woken |= PASS_FILL_EXACT;
+    if (needsAllUndecided(remainAfterSea(t.remain[line], unknown), unknown)) woken |= PASS_FILL_EXACT;
     if (hasOneSpareCell(t.clue[line], unknown, t.nonSea[line] - 1)) woken |= PASS_ONE_SPARE_CELL;
     return woken;
 }
 
 // Whether the slots the analysis records in a line through the cell may
-// change: splitting a run shorter than the analysed kind records no slot,
-// before or after, and a clued line with fewer ship cells is never scanned.
+// change: a lowered bound changes what the line can hold, but splitting a
+// run shorter than the analysed kind records no slot, before or after, and
+// a clued line with fewer ship cells is never scanned.
 bool mayChangeSlots(const PuzzleState& state, const LineTables& t, Lines lines, int x, int y, int slotKind)
 {
     const int line = lines == Lines::Columns ? x : y;
+    if (lowersBound(t, line)) return true;
     if (t.clue[line] < UNCLUED_BASE && t.clue[line] < slotKind) return false;
     const int dx = lines == Lines::Rows ? 1 : 0;
     return runLengthThrough(state, x, y, dx, 1 - dx, slotKind) >= slotKind;
@@ -59,7 +62,6 @@ unsigned passesWokenBySea(const PuzzleState& state, int x, int y, const SlotSumm
     PuzzleState& board = const_cast<PuzzleState&>(state);
     const LineTables columns = lineTables(board, Lines::Columns);
     const LineTables rows = lineTables(board, Lines::Rows);
-    if (lowersBound(columns, x) || lowersBound(rows, y)) return ALL_PASSES;
 
     unsigned woken = linePassesWoken(columns, x) | linePassesWoken(rows, y);
     if (state.shipCellsLeft == unknownAfter) woken |= PASS_FILL_SATISFIED;
@@ -71,7 +73,10 @@ unsigned passesWokenBySea(const PuzzleState& state, int x, int y, const SlotSumm
         woken |= PASS_SLOTS;
     }
     // Middles and unshaped ship cells read their four neighbours; nothing
-    // else reads whether a cell is undecided or sea.
+    // else reads whether a cell is undecided or sea. A middle also reads the
+    // bounds of its lines when its four neighbours are undecided, to see if
+    // one is below 2; two of those neighbours lie in each line, so a mark
+    // beside none of them leaves each bound at 2 or more, as it was.
     const auto& cells = state.cells;
     if (isShipPiece(cells[x][y - 1].piece) || isShipPiece(cells[x][y + 1].piece) ||
         isShipPiece(cells[x - 1][y].piece) || isShipPiece(cells[x + 1][y].piece)) {

@@ -249,8 +249,9 @@ void summariseLines(const PuzzleState& state, int k, std::array<LineSlots, TABLE
 }
 
 // Brings the totals to the board with position `seaAlong` of line `line`
-// marked sea: the line's own slots, and the independence of the slots of
-// the lines after it, as far as it changes.
+// marked sea: the line's own slots, with the bound the mark leaves it, and
+// the independence of the slots of the lines after it, as far as it
+// changes.
 template <Lines lines>
 void countSeaInLine(const PuzzleState& state, int line, int seaAlong, int k,
                     const std::array<LineSlots, TABLE_SIZE>& summary, SlotTotals& totals)
@@ -262,7 +263,8 @@ void countSeaInLine(const PuzzleState& state, int line, int seaAlong, int k,
         return lines == Lines::Columns ? cells[line][along].piece : cells[along][line].piece;
     };
     LineRuns runs;
-    const bool scanned = scanLine(pieceAt, t.length, t.clue[line], t.remain[line], k, runs);
+    const int remain = remainAfterSea(t.remain[line], t.unknown[line] - 1);
+    const bool scanned = scanLine(pieceAt, t.length, t.clue[line], remain, k, runs);
     std::array<LineSlots, 2> changed;  // this line, then each line after it in turn
     changed[0] = lineSlotsOf(runs, scanned, line > 1 ? summary[line - 1] : NO_SLOTS, k);
     addTotals(totals, summary[line].totals, -1);

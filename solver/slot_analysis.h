@@ -68,14 +68,13 @@ public:
     void build(const PuzzleState& state);
     const SlotTotals& totals() const { return totals_; }
 
-    // The totals of the board with its undecided cell (x, y) marked sea. The
-    // board must be the one built from, and the mark must leave the bounds
-    // of the two lines through the cell as they are.
+    // The totals of the board with its undecided cell (x, y) marked sea; the
+    // board must be the one built from.
     SlotTotals totalsAfterSea(const PuzzleState& state, int x, int y) const;
 
     // Whether the analysis would do nothing, mark nothing and find no
     // contradiction, on the board with its undecided cell (x, y) marked
-    // sea; the same terms.
+    // sea; the same board.
     bool restsAfterSea(const PuzzleState& state, int x, int y) const;
 
 private:

@@ -65,7 +65,7 @@ void seaAddedToLine(PuzzleState& state, Lines lines, int line)
     LineTables t = lineTables(state, lines);
     const int value = t.remain[line];
     if (value < UNCLUED_BASE && t.unknown[line] < value) raiseContradiction(state);
-    if (value > UNCLUED_BASE && value % UNCLUED_BASE > t.unknown[line]) t.remain[line] = UNCLUED_BASE + t.unknown[line];
+    t.remain[line] = remainAfterSea(value, t.unknown[line]);
 }
 
 void shipAddedToLine(PuzzleState& state, Lines lines, int line)

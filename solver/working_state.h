@@ -12,6 +12,13 @@ inline constexpr int MAX_SHIP_LENGTH = 5;
 // modulo 100 is what the line can still take in either kind.
 inline constexpr int UNCLUED_BASE = 100;
 
+// A line's value once one of its cells became sea, `unknown` undecided
+// cells left: the bound of an unclued line drops to those cells.
+inline int remainAfterSea(int remain, int unknown)
+{
+    return remain > UNCLUED_BASE && remain % UNCLUED_BASE > unknown ? UNCLUED_BASE + unknown : remain;
+}
+
 enum class Lines { Columns, Rows };
 
 // The tables of one direction: the columns (indexed by x) or the rows

@@ -131,7 +131,6 @@ TEST_P(SeaMarkEffects, SlotSummaryCountsTheMarkAsAFreshScanWould)
                 if (board.cells[x][y].piece != PIECE_UNDECIDED) continue;
                 PuzzleState marked = board;
                 markSea(marked, x, y);
-                if (marked.colRemain != board.colRemain || marked.rowRemain != board.rowRemain) continue;
                 SlotSummary rescanned;
                 rescanned.build(marked);
                 ++marksCounted;
