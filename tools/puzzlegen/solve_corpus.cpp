@@ -3,10 +3,22 @@
 // builds of the solver can be compared line by line (diff their outputs).
 // A line: the puzzle's id, solveStatus, the alternative cell, a digest of
 // the cells and a digest of the working tables the puzzle file stores.
+//
+// tavrolin-solve-corpus --random FIRST COUNT does the same for COUNT random
+// puzzles from seed FIRST on, some of them broken: numbers, given cells or
+// a fleet that do not agree with the hidden ships. A few of these would
+// take the solver minutes; a solve stopped at the time limit prints
+// "over the time limit" instead of its outcome.
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "solver/auto_solve.h"
 #include "tools/puzzlegen/puzzle_generator.h"
@@ -88,6 +100,44 @@ std::optional<GeneratedPuzzle> generateFitting(GeneratorOptions& options)
     }
 }
 
+constexpr auto RANDOM_TIME_LIMIT = std::chrono::seconds(5);
+
+// Solves; a solve still running at the time limit is stopped. False when it
+// was.
+bool solveWithin(PuzzleState& state, std::chrono::seconds limit)
+{
+    SolveControl control;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread watch([&] {
+        std::unique_lock lock(mutex);
+        if (!finished.wait_for(lock, limit, [&] { return done; })) control.cancel = true;
+    });
+    const SolveResult result = solveComposedPuzzle(state, &control);
+    {
+        const std::lock_guard lock(mutex);
+        done = true;
+    }
+    finished.notify_one();
+    watch.join();
+    return result == SolveResult::Finished;
+}
+
+void solveAndPrint(PuzzleState state, std::optional<std::chrono::seconds> limit = std::nullopt)
+{
+    if (limit && !solveWithin(state, *limit)) {
+        std::printf("over the time limit\n");
+        std::fflush(stdout);
+        return;
+    }
+    if (!limit) solveComposedPuzzle(state);
+    std::printf("status %d alt %d %d cells %016llx tables %016llx\n", state.solveStatus, state.altCellX,
+                state.altCellY, static_cast<unsigned long long>(cellsDigest(state)),
+                static_cast<unsigned long long>(tablesDigest(state)));
+    std::fflush(stdout);
+}
+
 void solveOne(int width, int height, const Variant& variant, std::uint64_t seed)
 {
     GeneratorOptions options = withDefaultFleet(width, height, seed, (width + height) * variant.uncluedPercent / 100,
@@ -103,18 +153,75 @@ void solveOne(int width, int height, const Variant& variant, std::uint64_t seed)
         std::printf("no-puzzle\n");
         return;
     }
+    solveAndPrint(generated->puzzle);
+}
+
+void setClue(PuzzleState& state, int line, int value)
+{
+    if (line <= state.boardWidth) {
+        state.colClue[line] = value;
+    } else {
+        state.rowClue[line - state.boardWidth] = value;
+    }
+}
+
+// A puzzle the loader accepts: mostly small boards, a fleet of the board's
+// default or random, and sometimes numbers, given cells or fleet counts
+// changed after the ships were hidden.
+void solveRandom(std::uint64_t seed)
+{
+    SeededRandom random(seed);
+    const int largest = random.below(4) == 0 ? MAX_BOARD_SIZE : 11;
+    const int width = MIN_BOARD_SIZE + random.below(largest - MIN_BOARD_SIZE + 1);
+    const int height = MIN_BOARD_SIZE + random.below(largest - MIN_BOARD_SIZE + 1);
+    const int lines = width + height;
+    GeneratorOptions options = withDefaultFleet(width, height, random.next(),
+                                                random.below(3) == 0 ? random.below(lines + 1) : random.below(3),
+                                                random.below(3) == 0 ? 0 : random.below(width * height / 2));
+    if (random.below(3) == 0) {
+        for (int k = 0; k < FLEET_KINDS; ++k) options.fleet[k] = random.below(k == 0 ? 6 : 4);
+    }
+    std::printf("random-%llu %dx%d ", static_cast<unsigned long long>(seed), width, height);
+    const auto generated = generateFitting(options);
+    if (!generated) {
+        std::printf("no-puzzle\n");
+        return;
+    }
     PuzzleState state = generated->puzzle;
-    autoSolve(state);
-    std::printf("status %d alt %d %d cells %016llx tables %016llx\n", state.solveStatus, state.altCellX,
-                state.altCellY, static_cast<unsigned long long>(cellsDigest(state)),
-                static_cast<unsigned long long>(tablesDigest(state)));
-    std::fflush(stdout);
+    if (random.below(4) == 0) {
+        for (int n = 1 + random.below(3); n > 0; --n) setClue(state, 1 + random.below(lines), random.below(16));
+    }
+    if (random.below(5) == 0) {
+        for (int n = 1 + random.below(3); n > 0; --n) {
+            const int piece = random.below(2) == 0 ? PIECE_SEA : PIECE_SINGLE + random.below(6);
+            state.cells[1 + random.below(width)][1 + random.below(height)] = Cell{piece, 1};
+        }
+    }
+    if (random.below(4) == 0) {
+        FleetEntry& entry = state.fleet[random.below(FLEET_KINDS)];
+        entry.count = std::max(0, entry.count + (random.below(2) == 0 ? 1 : -1));
+    }
+    solveAndPrint(state, RANDOM_TIME_LIMIT);
 }
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "--random") == 0) {
+        char* end1 = nullptr;
+        char* end2 = nullptr;
+        const auto first = std::strtoull(argv[2], &end1, 10);
+        const auto count = std::strtoull(argv[3], &end2, 10);
+        if (*end1 == '\0' && *end2 == '\0') {
+            for (auto seed = first; seed < first + count; ++seed) solveRandom(seed);
+            return EXIT_SUCCESS;
+        }
+    }
+    if (argc != 1) {
+        std::fprintf(stderr, "usage: tavrolin-solve-corpus [--random FIRST COUNT]\n");
+        return 2;
+    }
     // Square boards and a few long ones, 5 to 20 cells a side.
     for (int size = MIN_BOARD_SIZE; size <= MAX_BOARD_SIZE; ++size) {
         const int heights[] = {size, MIN_BOARD_SIZE + (size * 7) % (MAX_BOARD_SIZE - MIN_BOARD_SIZE + 1)};
