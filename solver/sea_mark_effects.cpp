@@ -65,7 +65,7 @@ unsigned passesWokenBySea(const PuzzleState& state, int x, int y, const SlotSumm
 
     unsigned woken = linePassesWoken(columns, x) | linePassesWoken(rows, y);
     if (state.shipCellsLeft == unknownAfter) woken |= PASS_FILL_SATISFIED;
-    const int slotKind = largestSlotKind(state);
+    const int slotKind = slots.kind();
     if (slotKind != 0 &&
         (mayChangeSlots(state, columns, Lines::Columns, x, y, slotKind) ||
          mayChangeSlots(state, rows, Lines::Rows, x, y, slotKind)) &&

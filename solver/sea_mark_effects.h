@@ -5,19 +5,8 @@
 #pragma once
 
 #include "model/puzzle_state.h"
+#include "solver/deduction_passes.h"
 #include "solver/slot_analysis.h"
-
-// The passes of one cycle, one bit each, in the order they run.
-enum PassBit : unsigned {
-    PASS_FILL_SATISFIED = 1U << 0,
-    PASS_FILL_EXACT = 1U << 1,
-    PASS_ONE_SPARE_CELL = 1U << 2,
-    PASS_ORIENT_MIDDLES = 1U << 3,
-    PASS_SLOTS = 1U << 4,
-    PASS_SHAPES = 1U << 5,
-};
-inline constexpr int PASS_COUNT = 6;
-inline constexpr unsigned ALL_PASSES = (1U << PASS_COUNT) - 1;
 
 // The passes that may act, or find a contradiction, once the undecided
 // cell (x, y) of a stable board is marked sea; every other pass would do

@@ -22,18 +22,6 @@ bool closeToSlotBefore(int length, int last, int beforeLength, int beforeLast, i
     return length < 2 * shipLength && beforeLength < 2 * shipLength && std::abs(beforeLast - last) <= shipLength - 1;
 }
 
-bool hasCloseNeighbour(const SlotTable& table, int direction, int line, int length, int last, int shipLength)
-{
-    for (int i = 0; i < table.size; ++i) {
-        const ShipSlot& slot = table.entries[i];
-        if (slot.direction == direction && lineOf(slot) == line - 1 &&
-            closeToSlotBefore(length, last, slot.length, lastAlong(slot), shipLength)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // A run of non-sea cells with an undecided or unshaped ship cell, long
 // enough for the analysed kind less one cell.
 struct Run {
@@ -126,61 +114,6 @@ bool nothingToConclude(const SlotTotals& totals, int need, int needShorter)
            totals.capacity + totals.shortSlots > need + needShorter;
 }
 
-// The direction is a template argument so that the scan of the cells, the
-// solver's busiest loop, indexes the table directly. Returns false, with
-// the lines left unscanned, once nothingToConclude holds.
-template <Lines lines>
-bool collectSlots(PuzzleState& state, SlotCounts& counts, int k, int need, int needShorter)
-{
-    const int shipLength = k + 1;
-    const int count = lines == Lines::Columns ? state.boardWidth : state.boardHeight;
-    const int direction = lines == Lines::Columns ? SLOT_COLUMN : SLOT_ROW;
-    for (int line = 1; line <= count; ++line) {
-        LineRuns runs;
-        if (!scanLineOf<lines>(state, line, k, runs)) continue;
-        for (int i = 0; i < runs.count; ++i) {
-            const Run& run = runs.runs[i];
-            const RunKind kind = kindOf(runs, run, k);
-            const int length = run.last - run.first + 1;
-            ShipSlot slot{length, lines == Lines::Columns ? line : run.last, lines == Lines::Columns ? run.last : line,
-                          direction};
-            if (kind.longSlot) {
-                if (hasCloseNeighbour(counts.longSlots, direction, line, length, run.last, shipLength)) {
-                    slot.direction += SLOT_DEPENDENT;
-                } else {
-                    ++counts.totals.independent;
-                }
-                counts.longSlots.entries[counts.longSlots.size++] = slot;
-                counts.totals.capacity += kind.capacity;
-            } else if (kind.shortSlot) {
-                counts.shortSlots.entries[counts.shortSlots.size++] = slot;
-                ++counts.totals.shortSlots;
-            }
-        }
-        if (nothingToConclude(counts.totals, need, needShorter)) return false;
-    }
-    return true;
-}
-
-// Marks the cells that every placement of a ship of `shipLength` inside
-// the slot covers (the overlap of its first and last placement), and the
-// undecided cells beside them sea.
-void markCommonCells(PuzzleState& state, const ShipSlot& slot, int shipLength)
-{
-    const bool column = slot.direction % SLOT_DEPENDENT == SLOT_COLUMN;
-    const int line = lineOf(slot);
-    const int last = lastAlong(slot);
-    const int acrossX = column ? 1 : 0;
-    const int acrossY = 1 - acrossX;
-    for (int along = last - shipLength + 1; along <= last - slot.length + shipLength; ++along) {
-        const int x = column ? line : along;
-        const int y = column ? along : line;
-        if (state.cells[x][y].piece == PIECE_UNDECIDED) markShip(state, x, y);
-        if (state.cells[x - acrossX][y - acrossY].piece == PIECE_UNDECIDED) markSea(state, x - acrossX, y - acrossY);
-        if (state.cells[x + acrossX][y + acrossY].piece == PIECE_UNDECIDED) markSea(state, x + acrossX, y + acrossY);
-    }
-}
-
 // Sets the independence of each long slot of a line against the slots of
 // the line before, and the line's independent count.
 void flagIndependence(LineSlots& line, const LineSlots& before, int shipLength)
@@ -232,6 +165,59 @@ void addTotals(SlotTotals& sum, const SlotTotals& part, int sign)
     sum.independent += sign * part.independent;
     sum.capacity += sign * part.capacity;
     sum.shortSlots += sign * part.shortSlots;
+}
+
+// The direction is a template argument so that the scan of the cells, the
+// solver's busiest loop, indexes the table directly. Returns false, with
+// the lines left unscanned, once nothingToConclude holds.
+template <Lines lines>
+bool collectSlots(PuzzleState& state, SlotCounts& counts, int k, int need, int needShorter)
+{
+    const int count = lines == Lines::Columns ? state.boardWidth : state.boardHeight;
+    const int direction = lines == Lines::Columns ? SLOT_COLUMN : SLOT_ROW;
+    LineSlots before;  // of the line before; none before the first
+    for (int line = 1; line <= count; ++line) {
+        LineRuns runs;
+        const bool scanned = scanLineOf<lines>(state, line, k, runs);
+        const LineSlots slots = lineSlotsOf(runs, scanned, before, k);
+        before = slots;
+        if (!scanned) continue;
+        int longSlot = 0;  // the long slots come in the order of the runs
+        for (int i = 0; i < runs.count; ++i) {
+            const Run& run = runs.runs[i];
+            const RunKind kind = kindOf(runs, run, k);
+            ShipSlot slot{run.last - run.first + 1, lines == Lines::Columns ? line : run.last,
+                          lines == Lines::Columns ? run.last : line, direction};
+            if (kind.longSlot) {
+                if (!slots.entries[longSlot++].independent) slot.direction += SLOT_DEPENDENT;
+                counts.longSlots.entries[counts.longSlots.size++] = slot;
+            } else if (kind.shortSlot) {
+                counts.shortSlots.entries[counts.shortSlots.size++] = slot;
+            }
+        }
+        addTotals(counts.totals, slots.totals, 1);
+        if (nothingToConclude(counts.totals, need, needShorter)) return false;
+    }
+    return true;
+}
+
+// Marks the cells that every placement of a ship of `shipLength` inside
+// the slot covers (the overlap of its first and last placement), and the
+// undecided cells beside them sea.
+void markCommonCells(PuzzleState& state, const ShipSlot& slot, int shipLength)
+{
+    const bool column = slot.direction % SLOT_DEPENDENT == SLOT_COLUMN;
+    const int line = lineOf(slot);
+    const int last = lastAlong(slot);
+    const int acrossX = column ? 1 : 0;
+    const int acrossY = 1 - acrossX;
+    for (int along = last - shipLength + 1; along <= last - slot.length + shipLength; ++along) {
+        const int x = column ? line : along;
+        const int y = column ? along : line;
+        if (state.cells[x][y].piece == PIECE_UNDECIDED) markShip(state, x, y);
+        if (state.cells[x - acrossX][y - acrossY].piece == PIECE_UNDECIDED) markSea(state, x - acrossX, y - acrossY);
+        if (state.cells[x + acrossX][y + acrossY].piece == PIECE_UNDECIDED) markSea(state, x + acrossX, y + acrossY);
+    }
 }
 
 const LineSlots NO_SLOTS{};

@@ -67,6 +67,7 @@ class SlotSummary {
 public:
     void build(const PuzzleState& state);
     const SlotTotals& totals() const { return totals_; }
+    int kind() const { return kind_; }  // the analysed kind, as largestSlotKind
 
     // The totals of the board with its undecided cell (x, y) marked sea; the
     // board must be the one built from.

@@ -1,12 +1,8 @@
 #include "solver/trial_search.h"
 
 #include <cstring>
-#include <iterator>
 
-#include "solver/line_deductions.h"
 #include "solver/sea_mark_effects.h"
-#include "solver/shape_inference.h"
-#include "solver/slot_analysis.h"
 #include "solver/working_state.h"
 
 namespace {
@@ -71,14 +67,6 @@ void reportProgress(SearchState& search, SolveStep step, int x, int y)
 
 namespace {
 
-using Pass = void (*)(PuzzleState&);
-
-// The passes of one cycle, in their order (PASS_FILL_SATISFIED is bit 0,
-// and so on): columns before rows in each.
-constexpr Pass PASSES[] = {fillSatisfiedLines, fillExactLines, oneSpareCellRule,
-                           orientMiddles,      analyseLargestSlots, inferShapes};
-static_assert(std::size(PASSES) == PASS_COUNT);
-
 // Cycles of the passes run one after another on a state that nothing else
 // changes in between. A pass only reads the state and changes it through
 // the primitives, which set progressMade; so a pass whose last run changed
@@ -103,7 +91,7 @@ public:
         for (int pass = 0; pass < PASS_COUNT; ++pass) {
             if (lastRun_[pass] > lastChange_) continue;
             state.progressMade = 0;
-            PASSES[pass](state);
+            DEDUCTION_PASSES[pass](state);
             lastRun_[pass] = runs_;
             if (state.progressMade == 1) {
                 lastChange_ = runs_;

@@ -6,25 +6,14 @@
 // of a mark must equal a new scan of the marked board.
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <vector>
 
-#include "solver/line_deductions.h"
 #include "solver/sea_mark_effects.h"
-#include "solver/shape_inference.h"
-#include "solver/slot_analysis.h"
 #include "solver/trial_search.h"
 #include "solver/working_state.h"
 #include "tools/puzzlegen/puzzle_generator.h"
 
 namespace {
-
-using Pass = void (*)(PuzzleState&);
-
-// In the order of the pass bits.
-constexpr Pass PASSES[] = {fillSatisfiedLines, fillExactLines, oneSpareCellRule,
-                           orientMiddles,      analyseLargestSlots, inferShapes};
-static_assert(std::size(PASSES) == PASS_COUNT);
 
 bool sameWorkingState(const PuzzleState& a, const PuzzleState& b)
 {
@@ -35,7 +24,7 @@ bool sameWorkingState(const PuzzleState& a, const PuzzleState& b)
 }
 
 // Whether the pass leaves the board exactly as it is, without a contradiction.
-bool rests(const PuzzleState& board, Pass pass)
+bool rests(const PuzzleState& board, DeductionPass pass)
 {
     PuzzleState after = board;
     after.solveStatus = STATUS_NONE;
@@ -46,7 +35,7 @@ bool rests(const PuzzleState& board, Pass pass)
 
 bool isStable(const PuzzleState& board)
 {
-    for (const Pass pass : PASSES) {
+    for (const DeductionPass pass : DEDUCTION_PASSES) {
         if (!rests(board, pass)) return false;
     }
     return true;
@@ -111,7 +100,7 @@ TEST_P(SeaMarkEffects, PassesSaidToRestDoNothing)
                 for (int pass = 0; pass < PASS_COUNT; ++pass) {
                     if ((woken & (1U << pass)) != 0) continue;
                     ++restingChecked;
-                    EXPECT_TRUE(rests(marked, PASSES[pass])) << "pass " << pass << " after sea at " << x << ", " << y;
+                    EXPECT_TRUE(rests(marked, DEDUCTION_PASSES[pass])) << "pass " << pass << " after sea at " << x << ", " << y;
                 }
             }
         }
