@@ -5,7 +5,7 @@
 #include "app/platform.h"
 #include "model/puzzle_file.h"
 #include "model/text_export.h"
-#include "view/board_editor.h"
+#include "play/board_size.h"
 #include "view/tavrolin_view.h"
 
 namespace {

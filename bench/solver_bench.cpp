@@ -5,10 +5,10 @@
 
 #include <vector>
 
+#include "generator/puzzle_generator.h"
 #include "solver/auto_solve.h"
 #include "solver/trial_search.h"
 #include "solver/working_state.h"
-#include "tools/puzzlegen/puzzle_generator.h"
 
 namespace {
 

@@ -20,7 +20,7 @@ std::string clueList(const LineTable& clues, int length)
 }
 
 // The status message without the blanks that pad it for the screen.
-std::string trimmedStatus(int status)
+std::string trimmedStatus(Status status)
 {
     std::string message = statusMessage(status);
     const std::string fullWidthBlank = "　";

@@ -5,11 +5,11 @@
 
 #include "cli/cli_common.h"
 #include "model/puzzle_file.h"
-#include "solver/auto_solve.h"
+#include "play/solve_button.h"
 
 namespace {
 
-const char* outcomeSense(int status)
+const char* outcomeSense(Status status)
 {
     switch (status) {
     case STATUS_NONE: return "solved";

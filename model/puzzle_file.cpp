@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "model/move_record.h"
+
 namespace {
 
 constexpr int OFFSET = 48;
@@ -84,7 +86,7 @@ bool inRange(int value, int low, int high) { return value >= low && value <= hig
 
 bool isPieceCode(int piece)
 {
-    return piece == PIECE_UNDECIDED || piece == PIECE_SHIP || inRange(piece, PIECE_SINGLE, PIECE_SEA);
+    return piece == PIECE_UNDECIDED || piece == PIECE_SHIP || isPalettePiece(piece);
 }
 
 // Why a decoded state cannot be used, or nothing when every value is in range.
@@ -95,7 +97,6 @@ std::optional<std::string> findInvalidValue(const PuzzleState& s)
     if (!inRange(s.boardWidth, MIN_BOARD_SIZE, MAX_BOARD_SIZE)) return "board width out of range";
     if (!inRange(s.boardHeight, MIN_BOARD_SIZE, MAX_BOARD_SIZE)) return "board height out of range";
     if (!inRange(s.selectedItem, ITEM_FIRST_PIECE, ITEM_LAST_NUMBER)) return "palette item out of range";
-    if (!inRange(s.moveCount, 0, MAX_MOVES)) return "move count out of range";
     if (!inRange(s.solveStatus, STATUS_NONE, STATUS_ALTERNATIVE)) return "status out of range";
 
     for (int x = 0; x < TABLE_SIZE; ++x) {
@@ -103,7 +104,7 @@ std::optional<std::string> findInvalidValue(const PuzzleState& s)
             const Cell& cell = s.cells[x][y];
             const bool valid = isInterior(s, x, y)
                                    ? (cell.given == 0 && isPieceCode(cell.piece)) ||
-                                         (cell.given == 1 && inRange(cell.piece, PIECE_SINGLE, PIECE_SEA))
+                                         (cell.given == 1 && isPalettePiece(cell.piece))
                                    : cell.given == 1 && cell.piece == PIECE_SEA;
             if (!valid) return "cell (" + std::to_string(x) + ", " + std::to_string(y) + ") holds an unknown code";
         }
@@ -116,15 +117,7 @@ std::optional<std::string> findInvalidValue(const PuzzleState& s)
     for (int k = 0; k < FLEET_KINDS; ++k) {
         if (!inRange(s.fleet[k].count, 0, maxFleetCount(k))) return "fleet count out of range";
     }
-    for (int i = 0; i < MAX_MOVES; ++i) {
-        // Recorded moves name a board cell; the entries past them are kept
-        // only so that the file round-trips, but must still fit the tables.
-        const bool live = i < s.moveCount;
-        const bool cellOk = live ? isInterior(s, s.undoX[i], s.undoY[i])
-                                 : inRange(s.undoX[i], 0, TABLE_SIZE - 1) && inRange(s.undoY[i], 0, TABLE_SIZE - 1);
-        if (!cellOk || !inRange(s.undoPiece[i], 0, ITEM_SEA)) return "undo record out of range";
-    }
-    return std::nullopt;
+    return findMoveRecordFault(s);
 }
 
 }  // namespace
@@ -149,7 +142,7 @@ Bytes encodePuzzleFile(const PuzzleState& state)
 std::optional<std::string> decodePuzzleFile(const Bytes& logical, PuzzleState& into)
 {
     Reader reader(logical);
-    into.editMode = static_cast<std::int8_t>(reader.raw());
+    into.editMode = static_cast<Mode>(reader.raw());
     into.boardReady = static_cast<std::int8_t>(reader.raw());
     into.boardWidth = static_cast<std::int8_t>(reader.raw());
     into.boardHeight = static_cast<std::int8_t>(reader.raw());
@@ -158,7 +151,7 @@ std::optional<std::string> decodePuzzleFile(const Bytes& logical, PuzzleState& i
     into.moveCount = static_cast<std::int16_t>(reader.offsetPair());
     auto readOne = [&reader](auto& field) { field = static_cast<std::remove_reference_t<decltype(field)>>(reader.offsetByte()); };
     walkTables(readOne, into);
-    into.solveStatus = static_cast<std::int8_t>(reader.raw());
+    into.solveStatus = static_cast<Status>(reader.raw());
     if (reader.endedEarly()) return std::string("the file ends early");
     if (auto invalid = findInvalidValue(into)) return "not a puzzle file (" + *invalid + ")";
     return std::nullopt;

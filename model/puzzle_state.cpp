@@ -1,5 +1,7 @@
 #include "model/puzzle_state.h"
 
+#include "model/move_record.h"
+
 FleetCounts defaultFleet(int width, int height)
 {
     // A board counts as large when either side is.
@@ -43,10 +45,10 @@ void clearPlayerCells(PuzzleState& state)
             if (cell.given == 0) cell.piece = PIECE_UNDECIDED;
         }
     }
-    state.moveCount = 0;
+    forgetMoves(state);
 }
 
-const std::string& statusMessage(int status)
+const std::string& statusMessage(Status status)
 {
     static const std::string messages[] = {
         "　　　　　　　　　　　　　　　　　　　　　　",

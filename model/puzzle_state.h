@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/piece_codes.h"
+
 // Two-dimensional tables are indexed [x][y]. A ring of given sea surrounds
 // the board, so a 20-cell line still has a border entry on either side.
 inline constexpr int TABLE_SIZE = 22;
@@ -14,43 +16,28 @@ inline constexpr int MAX_BOARD_SIZE = 20;
 inline constexpr int MAX_MOVES = 300;
 inline constexpr int FLEET_KINDS = 5;
 
-inline constexpr int PIECE_UNDECIDED = 0;
-inline constexpr int PIECE_SHIP = 10;  // ship cell of unknown shape (solver only)
-inline constexpr int PIECE_SINGLE = 21;
-inline constexpr int PIECE_TOP = 22;
-inline constexpr int PIECE_BOTTOM = 23;
-inline constexpr int PIECE_LEFT = 24;
-inline constexpr int PIECE_RIGHT = 25;
-inline constexpr int PIECE_MIDDLE = 26;
-inline constexpr int PIECE_SEA = 27;
-
 inline constexpr int NO_CLUE = 100;
 
-inline constexpr int MODE_CREATE = 0;
-inline constexpr int MODE_SOLVE = 1;
-inline constexpr int MODE_SOLVE_MOVES = 2;
-inline constexpr int MODE_SOLVED = 3;
+// The user's mode; the file stores it in one byte.
+enum Mode : std::int8_t {
+    MODE_CREATE = 0,
+    MODE_SOLVE = 1,        // solving, no move since it was entered or restarted
+    MODE_SOLVE_MOVES = 2,  // solving after at least one move of the player
+    MODE_SOLVED = 3,       // after an automatic solve
+};
 
-inline constexpr int STATUS_NONE = 0;
-inline constexpr int STATUS_INVALID = 1;
-inline constexpr int STATUS_UNSOLVABLE = 2;
-inline constexpr int STATUS_READ_ERROR = 3;
-inline constexpr int STATUS_SOLVING = 4;
-inline constexpr int STATUS_ALTERNATIVE = 5;
-
-// Palette items: 1..7 place piece code item + 20, 8 is the blank slot,
-// 9..24 stand for the numbers 0..15.
-inline constexpr int ITEM_FIRST_PIECE = 1;
-inline constexpr int ITEM_SEA = 7;
-inline constexpr int ITEM_BLANK = 8;
-inline constexpr int ITEM_FIRST_NUMBER = 9;
-inline constexpr int ITEM_LAST_NUMBER = 24;
-
-constexpr int pieceForItem(int item) { return item + 20; }
-constexpr int numberForItem(int item) { return item - ITEM_FIRST_NUMBER; }
+// Which message the status line shows; the file stores it in one byte.
+enum Status : std::int8_t {
+    STATUS_NONE = 0,
+    STATUS_INVALID = 1,
+    STATUS_UNSOLVABLE = 2,
+    STATUS_READ_ERROR = 3,
+    STATUS_SOLVING = 4,
+    STATUS_ALTERNATIVE = 5,
+};
 
 struct Cell {
-    std::int32_t piece;
+    Piece piece;
     std::int32_t given;
     bool operator==(const Cell&) const = default;
 };
@@ -65,7 +52,7 @@ using LineTable = std::array<std::int32_t, TABLE_SIZE>;
 using CellTable = std::array<std::array<Cell, TABLE_SIZE>, TABLE_SIZE>;
 
 struct PuzzleState {
-    std::int8_t editMode = MODE_CREATE;
+    Mode editMode = MODE_CREATE;
     // 0: reset the board and fit the window at the next paint; 1: the next
     // paint clears the client area first; 2: painted.
     std::int8_t boardReady = 0;
@@ -73,7 +60,7 @@ struct PuzzleState {
     std::int8_t boardHeight = 10;
     std::int8_t selectedItem = ITEM_FIRST_NUMBER;
     std::int8_t resizePending = 0;
-    std::int8_t solveStatus = STATUS_NONE;
+    Status solveStatus = STATUS_NONE;
     std::int16_t moveCount = 0;
 
     LineTable colClue{};
@@ -123,4 +110,4 @@ bool isInterior(const PuzzleState& state, int x, int y);
 // The status line's text (UTF-8), padded with half-width and full-width
 // blanks to 44 bytes in code page 932 so that it covers any earlier message.
 // Empty for a value that has no message.
-const std::string& statusMessage(int status);
+const std::string& statusMessage(Status status);

@@ -153,7 +153,7 @@ void drawCell(QPainter& painter, const Cell& cell, QPointF frameCorner)
         painter.drawRect(frame);
         return;
     }
-    const bool filled = cell.piece == PIECE_SHIP || (cell.piece >= PIECE_SINGLE && cell.piece <= PIECE_SEA);
+    const bool filled = cell.piece == PIECE_SHIP || isPalettePiece(cell.piece);
     if (!filled) return;
     painter.setPen(thinPen());
     painter.drawRect(frame);
@@ -230,8 +230,7 @@ void drawFleetLegend(QPainter& painter, const PuzzleState& state)
         painter.setPen(solidPen(NAVY, FRAME_PEN_WIDTH));
         painter.setBrush(NAVY);
         for (int j = 0; j <= kind; ++j) {
-            const int piece = kind == 0 ? PIECE_SINGLE : j == 0 ? PIECE_LEFT : j == kind ? PIECE_RIGHT : PIECE_MIDDLE;
-            drawShipPiece(painter, piece, QRectF(LEGEND_LEFT + CELL_SIZE * j, top, PIECE_SIZE, PIECE_SIZE));
+            drawShipPiece(painter, shipPieceAt(j, kind + 1, true), QRectF(LEGEND_LEFT + CELL_SIZE * j, top, PIECE_SIZE, PIECE_SIZE));
         }
         const int count = state.fleet[kind].count;
         if (count > 9) {

@@ -12,15 +12,6 @@ struct PlacementSearch {
     int survivors = 0;        // placements that did not end in a contradiction
 };
 
-// The code a cell of a placement gets at position i of n, and the codes it
-// may already hold for the placement to fit.
-int placedShape(int i, int n, bool vertical)
-{
-    if (i == 0) return vertical ? PIECE_TOP : PIECE_LEFT;
-    if (i == n - 1) return vertical ? PIECE_BOTTOM : PIECE_RIGHT;
-    return PIECE_MIDDLE;
-}
-
 bool placementFits(const PuzzleState& state, int x, int y, int dx, int dy, int n)
 {
     bool addsCell = false;
@@ -28,7 +19,7 @@ bool placementFits(const PuzzleState& state, int x, int y, int dx, int dy, int n
         const int piece = state.cells[x + i * dx][y + i * dy].piece;
         if (piece == PIECE_UNDECIDED) {
             addsCell = true;
-        } else if (piece != PIECE_SHIP && piece != placedShape(i, n, dy == 1)) {
+        } else if (piece != PIECE_SHIP && piece != shipPieceAt(i, n, dx == 1)) {
             return false;
         }
     }
@@ -41,7 +32,7 @@ void place(PuzzleState& state, int x, int y, int dx, int dy, int n)
         const int cx = x + i * dx;
         const int cy = y + i * dy;
         if (state.cells[cx][cy].piece == PIECE_UNDECIDED) markShip(state, cx, cy);
-        if (state.cells[cx][cy].piece == PIECE_SHIP) setShape(state, cx, cy, placedShape(i, n, dy == 1));
+        if (state.cells[cx][cy].piece == PIECE_SHIP) setShape(state, cx, cy, shipPieceAt(i, n, dx == 1));
     }
 }
 
@@ -152,27 +143,4 @@ SolveResult autoSolve(PuzzleState& state, SolveControl* control)
         }
     }
     return search.stopped ? SolveResult::Cancelled : SolveResult::Finished;
-}
-
-namespace {
-
-bool holdsPlayerCells(const PuzzleState& state)
-{
-    for (const auto& column : state.cells) {
-        for (const Cell& cell : column) {
-            if (cell.given == 0 && cell.piece != PIECE_UNDECIDED) return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
-SolveResult solveComposedPuzzle(PuzzleState& state, SolveControl* control)
-{
-    if (holdsPlayerCells(state)) clearPlayerCells(state);
-    state.solveStatus = STATUS_NONE;
-    const SolveResult result = autoSolve(state, control);
-    if (result == SolveResult::Finished) state.editMode = MODE_SOLVED;
-    return result;
 }

@@ -17,11 +17,6 @@ enum class SolveResult {
 // given cell the code it was composed with.
 SolveResult autoSolve(PuzzleState& state, SolveControl* control = nullptr);
 
-// What the solve button does to the puzzle: the solve starts from the
-// composed puzzle (a player's piece, which a loaded file may hold, is
-// cleared first) with no status, and a finished solve leaves the solved mode.
-SolveResult solveComposedPuzzle(PuzzleState& state, SolveControl* control = nullptr);
-
 // Tries every placement of one ship of the longest kind left. solveStatus:
 // 0 when it completed the board or forced some cells, 5 when the completed
 // board came with a second solution, 2 when it decided nothing.

@@ -19,7 +19,7 @@ int runLengthThrough(const PuzzleState& state, int x, int y, int dx, int dy, int
 
 // Whether the mark lowers the bound of the line, unclued, to its undecided
 // cells left.
-bool lowersBound(const LineTables& t, int line)
+bool lowersBound(const ConstLineTables& t, int line)
 {
     return remainAfterSea(t.remain[line], t.unknown[line] - 1) != t.remain[line];
 }
@@ -30,7 +30,7 @@ bool lowersBound(const LineTables& t, int line)
 // before, finds none now; an unclued line's lowered bound still exceeds
 // its undecided cells by a hundred, so that it is neither satisfied nor
 // in need of every cell.
-unsigned linePassesWoken(const LineTables& t, int line)
+unsigned linePassesWoken(const ConstLineTables& t, int line)
 {
     const int unknown = t.unknown[line] - 1;
     unsigned woken = 0;
@@ -43,7 +43,7 @@ unsigned linePassesWoken(const LineTables& t, int line)
 // change: a lowered bound changes what the line can hold, but splitting a
 // run shorter than the analysed kind records no slot, before or after, and
 // a clued line with fewer ship cells is never scanned.
-bool mayChangeSlots(const PuzzleState& state, const LineTables& t, Lines lines, int x, int y, int slotKind)
+bool mayChangeSlots(const PuzzleState& state, const ConstLineTables& t, Lines lines, int x, int y, int slotKind)
 {
     const int line = lines == Lines::Columns ? x : y;
     if (lowersBound(t, line)) return true;
@@ -58,10 +58,8 @@ unsigned passesWokenBySea(const PuzzleState& state, int x, int y, const SlotSumm
 {
     const int unknownAfter = state.unknownCells - 1;
     if (unknownAfter <= 0) return ALL_PASSES;
-    // lineTables hands out writable tables; nothing here writes.
-    PuzzleState& board = const_cast<PuzzleState&>(state);
-    const LineTables columns = lineTables(board, Lines::Columns);
-    const LineTables rows = lineTables(board, Lines::Rows);
+    const ConstLineTables columns = lineTables(state, Lines::Columns);
+    const ConstLineTables rows = lineTables(state, Lines::Rows);
 
     unsigned woken = linePassesWoken(columns, x) | linePassesWoken(rows, y);
     if (state.shipCellsLeft == unknownAfter) woken |= PASS_FILL_SATISFIED;

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int NO_SHAPE = 0;
+constexpr Piece NO_SHAPE = PIECE_UNDECIDED;
 
 struct ShipsShown {
     int longShips = 0;   // distinct ships of three or more cells shown by middles
@@ -60,8 +60,8 @@ ShipsShown countShipsShown(const PuzzleState& state)
 // codes a ship running that way uses.
 struct Direction {
     int dx, dy;      // towards the neighbour looked at
-    int nearEnd;     // the end piece the neighbour holds when the ship ends there
-    int farEnd;      // the end this cell gets when it closes the ship
+    Piece nearEnd;   // the end piece the neighbour holds when the ship ends there
+    Piece farEnd;    // the end this cell gets when it closes the ship
 };
 
 constexpr Direction DIRECTIONS[] = {
@@ -81,7 +81,7 @@ bool allZero(const PuzzleState& state, int fromKind)
 
 // The shape of a ship cell whose neighbour towards `dir` is an unshaped ship
 // cell or the near end, judged by the cell on the other side.
-int shapeBesideShipCell(const PuzzleState& state, int x, int y, const Direction& dir, int longShips)
+Piece shapeBesideShipCell(const PuzzleState& state, int x, int y, const Direction& dir, int longShips)
 {
     const int neighbour = state.cells[x + dir.dx][y + dir.dy].piece;
     if (neighbour == dir.nearEnd && state.fleet[1].remaining == 0) return PIECE_MIDDLE;  // not a destroyer
@@ -95,7 +95,7 @@ int shapeBesideShipCell(const PuzzleState& state, int x, int y, const Direction&
 }
 
 // The shape of a ship cell whose neighbour towards `dir` is a middle.
-int shapeBesideMiddle(const PuzzleState& state, int x, int y, const Direction& dir)
+Piece shapeBesideMiddle(const PuzzleState& state, int x, int y, const Direction& dir)
 {
     const int opposite = state.cells[x - dir.dx][y - dir.dy].piece;
     if (opposite == PIECE_SHIP || opposite == dir.farEnd || opposite == PIECE_MIDDLE) return PIECE_MIDDLE;
@@ -109,7 +109,7 @@ int shapeBesideMiddle(const PuzzleState& state, int x, int y, const Direction& d
     return NO_SHAPE;
 }
 
-int shapeFor(const PuzzleState& state, int x, int y, int longShips)
+Piece shapeFor(const PuzzleState& state, int x, int y, int longShips)
 {
     const auto& fleet = state.fleet;
     if (fleet[1].remaining + fleet[2].remaining + fleet[3].remaining + fleet[4].remaining == 0) {
@@ -149,7 +149,7 @@ void inferShapes(PuzzleState& state)
         if (!columnHasShipCells(state, x)) continue;
         for (int y = 1; y <= state.boardHeight; ++y) {
             if (state.cells[x][y].piece != PIECE_SHIP) continue;
-            const int shape = shapeFor(state, x, y, shown.longShips);
+            const Piece shape = shapeFor(state, x, y, shown.longShips);
             if (shape != NO_SHAPE) setShape(state, x, y, shape);
         }
     }

@@ -99,7 +99,7 @@ RunKind kindOf(const LineRuns& line, const Run& run, int k)
 template <Lines lines>
 bool scanLineOf(const PuzzleState& state, int line, int k, LineRuns& runs)
 {
-    const LineTables t = lineTables(const_cast<PuzzleState&>(state), lines);  // read only
+    const ConstLineTables t = lineTables(state, lines);
     const auto& cells = state.cells;
     const auto pieceAt = [&](int along) { return lines == Lines::Columns ? cells[line][along].piece : cells[along][line].piece; };
     return scanLine(pieceAt, t.length, t.clue[line], t.remain[line], k, runs);
@@ -242,10 +242,10 @@ template <Lines lines>
 void countSeaInLine(const PuzzleState& state, int line, int seaAlong, int k,
                     const std::array<LineSlots, TABLE_SIZE>& summary, SlotTotals& totals)
 {
-    const LineTables t = lineTables(const_cast<PuzzleState&>(state), lines);  // read only
+    const ConstLineTables t = lineTables(state, lines);
     const auto& cells = state.cells;
     const auto pieceAt = [&](int along) {
-        if (along == seaAlong) return int(PIECE_SEA);
+        if (along == seaAlong) return PIECE_SEA;
         return lines == Lines::Columns ? cells[line][along].piece : cells[along][line].piece;
     };
     LineRuns runs;

@@ -47,10 +47,10 @@ void replayGivenCells(PuzzleState& state)
     for (int x = 1; x <= state.boardWidth; ++x) {
         for (int y = 1; y <= state.boardHeight; ++y) {
             if (composed[x][y].given != 1) continue;
-            const int code = composed[x][y].piece;
+            const Piece code = composed[x][y].piece;
             if (code == PIECE_SEA) {
                 markSea(state, x, y);
-            } else if (code >= PIECE_SINGLE && code <= PIECE_MIDDLE) {
+            } else if (isShapedPiece(code)) {
                 markShip(state, x, y);
                 setShape(state, x, y, code);
             }
@@ -111,9 +111,9 @@ void countShipClosedAhead(PuzzleState& state, int x, int y, int dx, int dy, int 
 }
 
 struct EndPiece {
-    int code;
+    Piece code;
     int dx, dy;  // towards the cell ahead, where the ship goes on
-    int farEnd;
+    Piece farEnd;
 };
 
 constexpr EndPiece END_PIECES[] = {
@@ -265,7 +265,7 @@ void checkLineSums(PuzzleState& state, Lines lines)
     }
 }
 
-void setShape(PuzzleState& state, int x, int y, int shape)
+void setShape(PuzzleState& state, int x, int y, Piece shape)
 {
     Cell& cell = state.cells[x][y];
     if (cell.piece != PIECE_SHIP) return;

@@ -4,6 +4,8 @@
 // undoes anything; callers look at the status after whole steps.
 #pragma once
 
+#include <type_traits>
+
 #include "model/puzzle_state.h"
 
 inline constexpr int MAX_SHIP_LENGTH = 5;
@@ -22,18 +24,25 @@ inline int remainAfterSea(int remain, int unknown)
 enum class Lines { Columns, Rows };
 
 // The tables of one direction: the columns (indexed by x) or the rows
-// (indexed by y), with the board's extent along and across them.
-struct LineTables {
+// (indexed by y), with the board's extent along and across them. Writable
+// through a writable state, read-only through a const one.
+template <typename State>
+struct LineTablesOf {
+    using Table = std::conditional_t<std::is_const_v<State>, const LineTable, LineTable>;
+    using Count = std::conditional_t<std::is_const_v<State>, const std::int32_t, std::int32_t>;
     const LineTable& clue;
-    LineTable& remain;
-    LineTable& unknown;
-    LineTable& nonSea;
-    std::int32_t& uncluedShips;
+    Table& remain;
+    Table& unknown;
+    Table& nonSea;
+    Count& uncluedShips;
     int count;   // number of lines
     int length;  // cells in each line
 };
+using LineTables = LineTablesOf<PuzzleState>;
+using ConstLineTables = LineTablesOf<const PuzzleState>;
 
-inline LineTables lineTables(PuzzleState& state, Lines lines)
+template <typename State>
+LineTablesOf<State> lineTables(State& state, Lines lines)
 {
     if (lines == Lines::Columns) {
         return {state.colClue,         state.colRemain,  state.colUnknown, state.colNonSea,
@@ -67,5 +76,5 @@ void buildWorkingState(PuzzleState& state);
 
 void markSea(PuzzleState& state, int x, int y);
 void markShip(PuzzleState& state, int x, int y);
-void setShape(PuzzleState& state, int x, int y, int shape);
+void setShape(PuzzleState& state, int x, int y, Piece shape);
 void checkLineSums(PuzzleState& state, Lines lines);

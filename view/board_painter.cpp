@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QString>
 
-#include "view/paint_preparation.h"
+#include "play/paint_preparation.h"
 
 // The compiled resource lives in a static library: register it by hand.
 static void registerArtResources() { Q_INIT_RESOURCE(tavrolin); }

@@ -141,6 +141,33 @@ ScreenSize fittedClientSize(const PuzzleState& state, ScreenSize decoration)
             std::max(outer.height - decoration.height, least.height)};
 }
 
+ScreenRect targetArea(const PuzzleState& state, const HitTarget& target)
+{
+    switch (target.kind) {
+    case HIT_PALETTE:
+        return paletteRect(state);
+    case HIT_FLEET_COUNT:
+        return fleetCountRect(target.index);
+    case HIT_COL_CLUE: {
+        const ScreenRect first = colClueRect(state, 1);
+        return {first.x, first.y, CELL_PITCH * state.boardWidth + 1, BLOCK_SIZE};
+    }
+    case HIT_ROW_CLUE: {
+        const ScreenRect first = rowClueRect(state, 1);
+        return {first.x, first.y, BLOCK_SIZE, CELL_PITCH * state.boardHeight + 1};
+    }
+    case HIT_CELL:
+        return cellRect(target.x, target.y);
+    case HIT_UPPER_BUTTON:
+        return upperButtonRect(state);
+    case HIT_LOWER_BUTTON:
+        return lowerButtonRect(state);
+    case HIT_NONE:
+        break;
+    }
+    return {};
+}
+
 HitTarget hitTest(const PuzzleState& state, int px, int py)
 {
     const int w = boardSpanX(state);

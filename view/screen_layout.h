@@ -6,6 +6,7 @@
 #include <array>
 
 #include "model/puzzle_state.h"
+#include "play/board_target.h"
 
 // A block of pixels: covers x .. x + width - 1 and y .. y + height - 1.
 struct ScreenRect {
@@ -86,24 +87,9 @@ ScreenSize fittedClientSize(const PuzzleState& state, ScreenSize decoration);
 // Off screen, the client area is drawn at the size it would have there.
 inline constexpr ScreenSize CLASSIC_DECORATION{8, 46};
 
-enum HitKind {
-    HIT_NONE,
-    HIT_PALETTE,       // index = the item
-    HIT_FLEET_COUNT,   // index = the fleet entry k
-    HIT_COL_CLUE,      // index = the column x
-    HIT_ROW_CLUE,      // index = the row y
-    HIT_CELL,          // x, y
-    HIT_UPPER_BUTTON,
-    HIT_LOWER_BUTTON,
-};
-
-struct HitTarget {
-    HitKind kind = HIT_NONE;
-    int index = 0;
-    int x = 0;
-    int y = 0;
-    bool operator==(const HitTarget&) const = default;
-};
+// The area a change of the target shows in: its slot, count or cell; every
+// clue of the row of column clues or of the column of row clues.
+ScreenRect targetArea(const PuzzleState& state, const HitTarget& target);
 
 // The one target under a client point. A point on a line shared by two
 // slots belongs to the slot on its right or below; a point on the closing

@@ -2,7 +2,7 @@
 
 #include <QThread>
 
-#include "solver/auto_solve.h"
+#include "play/solve_button.h"
 
 SolveRunner::SolveRunner(QObject* parent) : QObject(parent) {}
 

@@ -18,7 +18,7 @@ std::optional<ScreenRect> pieceBlock(int piece, int given)
 {
     if (piece == PIECE_UNDECIDED) return spriteBlock(SHEET_BLUE_PIECES, BLANK_ROW);
     if (piece == PIECE_SHIP) return spriteBlock(SHEET_RED_PIECES, BLANK_ROW);
-    if (piece < PIECE_SINGLE || piece > PIECE_SEA) return std::nullopt;
+    if (!isPalettePiece(piece)) return std::nullopt;
     return spriteBlock(given == 1 ? SHEET_BLUE_PIECES : SHEET_GREEN_PIECES, piece - PIECE_SINGLE);
 }
 

@@ -4,8 +4,9 @@
 #include <QPainter>
 #include <QShortcut>
 
-#include "view/board_editor.h"
+#include "play/solve_button.h"
 #include "view/board_painter.h"
+#include "view/mouse_press.h"
 
 CTavrolinView::CTavrolinView(PuzzleState& state, QWidget* parent)
     : QWidget(parent), state_(state), cancelKey_(new QShortcut(QKeySequence(Qt::Key_Escape), this))
@@ -69,11 +70,7 @@ void CTavrolinView::startSolve()
 
 void CTavrolinView::finishSolve(bool cancelled)
 {
-    if (cancelled) {
-        state_.solveStatus = STATUS_NONE;  // the puzzle stays as it was before the button
-    } else {
-        state_ = solver_.solved();
-    }
+    finishAutoSolve(state_, solver_.solved(), cancelled ? SolveResult::Cancelled : SolveResult::Finished);
     cancelKey_->setEnabled(false);
     emit solvingChanged(false);
     invalidateAll();

@@ -15,7 +15,7 @@
 #include "app/dialogs.h"
 #include "app/main_frame.h"
 #include "app/tavrolin_app.h"
-#include "view/board_editor.h"
+#include "play/board_size.h"
 #include "tests/support/test_puzzles.h"
 #include "view/tavrolin_view.h"
 

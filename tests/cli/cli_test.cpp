@@ -2,57 +2,26 @@
 // its output and the files it writes.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <fstream>
-#include <sstream>
-
 #include "model/puzzle_file.h"
 #include "model/text_export.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/cli_runner.h"
 #include "tests/support/test_puzzles.h"
 #include "view/screen_layout.h"
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class CliTest : public ::testing::Test {
+class CliTest : public CliFixture {
 protected:
-    CliRun run(const std::string& arguments)
-    {
-        const std::string out = dir.file("stdout");
-        const std::string err = dir.file("stderr");
-        const int raw = std::system((std::string(TAVROLIN_CLI) + " " + arguments + " >" + out + " 2>" + err).c_str());
-        return {WEXITSTATUS(raw), slurp(out), slurp(err)};
-    }
-
     std::string savedPuzzle()
     {
         PuzzleState state = emptyPuzzle(6, 5);
         state.cells[2][3] = {PIECE_SINGLE, 1};
         state.rowClue[3] = 1;
         state.colClue[6] = 0;
-        const std::string path = dir.file("puzzle.tvr");
-        EXPECT_FALSE(savePuzzleFile(state, path));
-        return path;
+        return saved(state, "puzzle.tvr");
     }
 
     static int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
-
-    TempDir dir;
 };
 
 TEST_F(CliTest, HelpForTheToolAndEachCommand)

@@ -110,10 +110,10 @@ TEST(ClearPlayerCells, LeavesExactlyTheGivenCells)
 TEST(StatusMessage, EveryMessageIs44BytesInCodePage932)
 {
     for (int status = STATUS_NONE; status <= STATUS_ALTERNATIVE; ++status) {
-        EXPECT_EQ(toCp932(statusMessage(status)).size(), 44u) << status;
+        EXPECT_EQ(toCp932(statusMessage(Status(status))).size(), 44u) << status;
     }
-    EXPECT_TRUE(statusMessage(6).empty());
-    EXPECT_TRUE(statusMessage(-1).empty());
+    EXPECT_TRUE(statusMessage(Status(6)).empty());
+    EXPECT_TRUE(statusMessage(Status(-1)).empty());
     EXPECT_EQ(statusMessage(STATUS_READ_ERROR).rfind("問題が正常に読み込めません", 0), 0u);
 }
 

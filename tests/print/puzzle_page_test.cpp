@@ -209,7 +209,7 @@ void PuzzlePageTest::undecidedCellsHaveTheHeavierFrame()
 void PuzzlePageTest::piecesTakeTheirShapeAndColour_data()
 {
     // One page holds every piece twice: given in row 2, the player's in row 4.
-    const int pieces[] = {PIECE_SINGLE, PIECE_TOP,    PIECE_BOTTOM, PIECE_LEFT,
+    const Piece pieces[] = {PIECE_SINGLE, PIECE_TOP,    PIECE_BOTTOM, PIECE_LEFT,
                           PIECE_RIGHT,  PIECE_MIDDLE, PIECE_SEA,    PIECE_SHIP};
     PuzzleState state = emptyPuzzle(10, 10);
     for (int i = 0; i < 8; ++i) {

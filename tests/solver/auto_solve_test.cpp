@@ -7,9 +7,9 @@
 
 #include "solver/line_deductions.h"
 #include "solver/working_state.h"
-#include "tests/solver/solver_fixture.h"
-#include "tools/puzzlegen/board_check.h"
-#include "tools/puzzlegen/puzzle_generator.h"
+#include "tests/support/board_pictures.h"
+#include "generator/board_check.h"
+#include "generator/puzzle_generator.h"
 
 namespace {
 

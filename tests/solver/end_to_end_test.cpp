@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "solver/auto_solve.h"
-#include "tests/solver/solver_fixture.h"
-#include "tools/puzzlegen/board_check.h"
-#include "tools/puzzlegen/puzzle_generator.h"
+#include "tests/support/board_pictures.h"
+#include "generator/board_check.h"
+#include "generator/puzzle_generator.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ TEST(SmallPuzzles, RandomComposedStatesAreSafeToSolve)
         for (int n = random.below(30); n > 0; --n) {
             const int x = 1 + random.below(state.boardWidth);
             const int y = 1 + random.below(state.boardHeight);
-            state.cells[x][y] = Cell{PIECE_SINGLE + random.below(7), 1};
+            state.cells[x][y] = Cell{pieceForItem(1 + random.below(7)), 1};
         }
         autoSolve(state);
         EXPECT_TRUE(state.solveStatus <= STATUS_UNSOLVABLE || state.solveStatus == STATUS_ALTERNATIVE);

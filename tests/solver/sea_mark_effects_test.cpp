@@ -11,7 +11,7 @@
 #include "solver/sea_mark_effects.h"
 #include "solver/trial_search.h"
 #include "solver/working_state.h"
-#include "tools/puzzlegen/puzzle_generator.h"
+#include "generator/puzzle_generator.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "solver/working_state.h"
-#include "tests/solver/solver_fixture.h"
+#include "tests/support/board_pictures.h"
 
 namespace {
 

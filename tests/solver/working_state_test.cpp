@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/solver/solver_fixture.h"
+#include "tests/support/board_pictures.h"
 
 namespace {
 

@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(centre(screen, cellRect(1, 1)), rgb(WHITE));
         QVERIFY(showsBlock(screen, spriteBlock(SHEET_BLUE_PIECES, PIECE_SEA - PIECE_SINGLE), {240, 98}));
         // A code no editor writes draws nothing: the cell keeps its pixels.
-        state.cells[7][3] = {99, 0};
+        state.cells[7][3] = {Piece(99), 0};
         QCOMPARE(centre(paint(state), cellRect(7, 3)), rgb(BLACK));
     }
 
@@ -101,10 +101,10 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("upper");
         QTest::addColumn<int>("lower");
-        QTest::newRow("creation") << MODE_CREATE << int(BUTTON_CLEAR_ALL) << int(BUTTON_TO_SOLVE);
-        QTest::newRow("solving") << MODE_SOLVE << int(BUTTON_AUTO_SOLVE) << int(BUTTON_TO_CREATE);
-        QTest::newRow("moves made") << MODE_SOLVE_MOVES << int(BUTTON_UNDO) << int(BUTTON_BACK_TO_START);
-        QTest::newRow("solved") << MODE_SOLVED << int(BUTTON_CLEAR_ALL) << int(BUTTON_BACK_TO_START);
+        QTest::newRow("creation") << int(MODE_CREATE) << int(BUTTON_CLEAR_ALL) << int(BUTTON_TO_SOLVE);
+        QTest::newRow("solving") << int(MODE_SOLVE) << int(BUTTON_AUTO_SOLVE) << int(BUTTON_TO_CREATE);
+        QTest::newRow("moves made") << int(MODE_SOLVE_MOVES) << int(BUTTON_UNDO) << int(BUTTON_BACK_TO_START);
+        QTest::newRow("solved") << int(MODE_SOLVED) << int(BUTTON_CLEAR_ALL) << int(BUTTON_BACK_TO_START);
     }
 
     void paletteAndButtonsByMode()
@@ -113,7 +113,7 @@ private slots:
         QFETCH(int, upper);
         QFETCH(int, lower);
         PuzzleState state = composedPuzzle();
-        state.editMode = static_cast<std::int8_t>(mode);
+        state.editMode = static_cast<Mode>(mode);
         state.selectedItem = mode == MODE_CREATE ? 10 : 3;
         const QImage screen = paint(state);
 

@@ -13,7 +13,7 @@ PuzzleState board(int width, int height, int mode)
     PuzzleState state;
     state.boardWidth = static_cast<std::int8_t>(width);
     state.boardHeight = static_cast<std::int8_t>(height);
-    state.editMode = static_cast<std::int8_t>(mode);
+    state.editMode = static_cast<Mode>(mode);
     return state;
 }
 

@@ -6,7 +6,7 @@
 
 #include "solver/auto_solve.h"
 #include "tests/support/test_puzzles.h"
-#include "tools/puzzlegen/puzzle_generator.h"
+#include "generator/puzzle_generator.h"
 #include "view/tavrolin_view.h"
 
 namespace {

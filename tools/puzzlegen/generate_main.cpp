@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/puzzle_file.h"
-#include "tools/puzzlegen/puzzle_generator.h"
+#include "generator/puzzle_generator.h"
 
 namespace {
 

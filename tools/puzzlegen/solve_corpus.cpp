@@ -20,8 +20,8 @@
 #include <optional>
 #include <thread>
 
-#include "solver/auto_solve.h"
-#include "tools/puzzlegen/puzzle_generator.h"
+#include "generator/puzzle_generator.h"
+#include "play/solve_button.h"
 
 namespace {
 
@@ -193,7 +193,7 @@ void solveRandom(std::uint64_t seed)
     }
     if (random.below(5) == 0) {
         for (int n = 1 + random.below(3); n > 0; --n) {
-            const int piece = random.below(2) == 0 ? PIECE_SEA : PIECE_SINGLE + random.below(6);
+            const Piece piece = random.below(2) == 0 ? PIECE_SEA : pieceForItem(1 + random.below(6));
             state.cells[1 + random.below(width)][1 + random.below(height)] = Cell{piece, 1};
         }
     }

@@ -1,4 +1,5 @@
-// Small puzzles drawn as pictures, for the solver's tests.
+// Small puzzles drawn as pictures, for the tests of the solver, the play
+// layer and the command-line tool.
 //
 // Picture characters: '.' undecided, '~' sea, 'x' ship cell of unknown
 // shape, and the pieces 'o' (one-cell ship), 'T' top, 'B' bottom, 'L' left,
@@ -16,11 +17,11 @@ using Clues = std::vector<int>;  // one per line; NO_CLUE for none; empty: no li
 
 inline constexpr char PIECE_GLYPHS[] = "oTBLRM~";
 
-inline int pieceFromGlyph(char glyph)
+inline Piece pieceFromGlyph(char glyph)
 {
     if (glyph == '.') return PIECE_UNDECIDED;
     if (glyph == 'x') return PIECE_SHIP;
-    return PIECE_SINGLE + int(std::string(PIECE_GLYPHS).find(glyph));
+    return Piece(PIECE_SINGLE + int(std::string(PIECE_GLYPHS).find(glyph)));
 }
 
 inline char glyphOf(int piece)
@@ -43,7 +44,7 @@ inline PuzzleState makePuzzle(const Picture& picture, FleetCounts fleet, const C
     for (std::size_t i = 0; i < rows.size(); ++i) state.rowClue[i + 1] = rows[i];
     for (int y = 1; y <= state.boardHeight; ++y) {
         for (int x = 1; x <= state.boardWidth; ++x) {
-            const int piece = pieceFromGlyph(picture[y - 1][x - 1]);
+            const Piece piece = pieceFromGlyph(picture[y - 1][x - 1]);
             if (piece != PIECE_UNDECIDED) state.cells[x][y] = Cell{piece, 1};
         }
     }

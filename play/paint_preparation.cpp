@@ -1,4 +1,4 @@
-#include "view/paint_preparation.h"
+#include "play/paint_preparation.h"
 
 PaintPreparation preparePaint(PuzzleState& state)
 {

@@ -1,4 +1,4 @@
-#include "tools/puzzlegen/puzzle_generator.h"
+#include "generator/puzzle_generator.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,8 +15,6 @@ int SeededRandom::below(int bound) { return int(next() % std::uint64_t(bound)); 
 
 namespace {
 
-bool isShipCode(int piece) { return piece >= PIECE_SINGLE && piece <= PIECE_MIDDLE; }
-
 // Whether a ship fits with no ship on or around its cells.
 bool canPlace(const CellTable& board, int width, int height, int x, int y, int length, bool vertical)
 {
@@ -25,7 +23,7 @@ bool canPlace(const CellTable& board, int width, int height, int x, int y, int l
     if (lastX > width || lastY > height) return false;
     for (int cx = x - 1; cx <= lastX + 1; ++cx) {
         for (int cy = y - 1; cy <= lastY + 1; ++cy) {
-            if (isShipCode(board[cx][cy].piece)) return false;
+            if (isShapedPiece(board[cx][cy].piece)) return false;
         }
     }
     return true;
@@ -33,17 +31,7 @@ bool canPlace(const CellTable& board, int width, int height, int x, int y, int l
 
 void putShip(CellTable& board, int x, int y, int length, bool vertical)
 {
-    for (int i = 0; i < length; ++i) {
-        int code = PIECE_MIDDLE;
-        if (length == 1) {
-            code = PIECE_SINGLE;
-        } else if (i == 0) {
-            code = vertical ? PIECE_TOP : PIECE_LEFT;
-        } else if (i == length - 1) {
-            code = vertical ? PIECE_BOTTOM : PIECE_RIGHT;
-        }
-        board[vertical ? x : x + i][vertical ? y + i : y].piece = code;
-    }
+    for (int i = 0; i < length; ++i) board[vertical ? x : x + i][vertical ? y + i : y].piece = shipPieceAt(i, length, !vertical);
 }
 
 bool placeFleet(CellTable& board, const GeneratorOptions& options, SeededRandom& random)
@@ -98,7 +86,7 @@ std::optional<GeneratedPuzzle> generatePuzzle(const GeneratorOptions& options)
     for (int y = 1; y <= options.height; ++y) puzzle.rowClue[y] = 0;
     for (int x = 1; x <= options.width; ++x) {
         for (int y = 1; y <= options.height; ++y) {
-            if (isShipCode(generated.solution[x][y].piece)) {
+            if (isShapedPiece(generated.solution[x][y].piece)) {
                 ++puzzle.colClue[x];
                 ++puzzle.rowClue[y];
             }

@@ -2,7 +2,7 @@
 // puzzle state alone.
 #include <gtest/gtest.h>
 
-#include "view/board_editor.h"
+#include "play/board_press.h"
 
 namespace {
 
@@ -16,16 +16,16 @@ const HitTarget LOWER{HIT_LOWER_BUTTON, 0, 0, 0};
 
 int numberItem(int number) { return ITEM_FIRST_NUMBER + number; }
 
-class BoardEditorTest : public ::testing::Test {
+class BoardPressTest : public ::testing::Test {
 protected:
-    BoardEditorTest()
+    BoardPressTest()
     {
         resetPuzzle(state);
         state.boardReady = 2;
     }
 
-    EditOutcome left(const HitTarget& target) { return pressMouseButton(state, MouseButton::Left, target); }
-    EditOutcome right(const HitTarget& target) { return pressMouseButton(state, MouseButton::Right, target); }
+    PressOutcome left(const HitTarget& target) { return pressBoard(state, MouseButton::Left, target); }
+    PressOutcome right(const HitTarget& target) { return pressBoard(state, MouseButton::Right, target); }
 
     void choose(int item)
     {
@@ -47,7 +47,7 @@ protected:
     PuzzleState state;
 };
 
-TEST_F(BoardEditorTest, CreationModeLeftClicks)
+TEST_F(BoardPressTest, CreationModeLeftClicks)
 {
     struct Case {
         const char* what;
@@ -73,59 +73,58 @@ TEST_F(BoardEditorTest, CreationModeLeftClicks)
         resetPuzzle(state);
         choose(c.item);
         const PuzzleState before = state;
-        const EditOutcome outcome = left(c.target);
+        const PressOutcome outcome = left(c.target);
         const bool changed = state.cells != before.cells || state.colClue != before.colClue ||
                              state.rowClue != before.rowClue || state.fleet[0].count != before.fleet[0].count ||
                              state.fleet[4].count != before.fleet[4].count;
         EXPECT_EQ(changed, c.changes);
-        EXPECT_EQ(outcome.repaint, c.changes ? EditOutcome::REPAINT_RECT : EditOutcome::REPAINT_NONE);
+        EXPECT_EQ(outcome.redraw, c.changes ? PressOutcome::REDRAW_TARGET : PressOutcome::REDRAW_NONE);
     }
 }
 
-TEST_F(BoardEditorTest, CreationModeSetsWhatWasChosenAndRepaintsItsArea)
+TEST_F(BoardPressTest, CreationModeSetsWhatWasChosen)
 {
     choose(numberItem(15));
-    EXPECT_EQ(left(fleetCount(0)), (EditOutcome{EditOutcome::REPAINT_RECT, {80, 273, 25, 25}, false}));
+    left(fleetCount(0));
     EXPECT_EQ(state.fleet[0].count, 15);
-    EXPECT_EQ(left(columnClue(3)), (EditOutcome{EditOutcome::REPAINT_RECT, {120, 296, 241, 25}, false}));
+    left(columnClue(3));
     EXPECT_EQ(state.colClue[3], 15);
-    EXPECT_EQ(left(rowClue(2)).rect, (ScreenRect{366, 50, 25, 241}));
+    left(rowClue(2));
     EXPECT_EQ(state.rowClue[2], 15);
 
     state.cells[3][3] = {PIECE_SEA, 1};
     choose(6);
-    EXPECT_EQ(left(cell(3, 3)).rect, (ScreenRect{168, 98, 25, 25}));
+    EXPECT_EQ(left(cell(3, 3)).redraw, PressOutcome::REDRAW_TARGET);
     EXPECT_EQ(state.cells[3][3].piece, PIECE_MIDDLE);
     EXPECT_EQ(state.cells[3][3].given, 1);
-    EXPECT_EQ(left(palette(1)).rect, (ScreenRect{401, 50, 73, 193}));
 }
 
-TEST_F(BoardEditorTest, CreationModeRightClicksTakeBackCluesAndCells)
+TEST_F(BoardPressTest, CreationModeRightClicksTakeBackCluesAndCells)
 {
     state.colClue[2] = 4;
     state.cells[5][5] = {PIECE_SINGLE, 1};
-    EXPECT_EQ(right(columnClue(2)).repaint, EditOutcome::REPAINT_RECT);
+    EXPECT_EQ(right(columnClue(2)).redraw, PressOutcome::REDRAW_TARGET);
     EXPECT_EQ(state.colClue[2], NO_CLUE);
-    EXPECT_EQ(right(rowClue(1)).repaint, EditOutcome::REPAINT_RECT);  // already without a number
-    EXPECT_EQ(right(cell(5, 5)).repaint, EditOutcome::REPAINT_RECT);
+    EXPECT_EQ(right(rowClue(1)).redraw, PressOutcome::REDRAW_TARGET);  // already without a number
+    EXPECT_EQ(right(cell(5, 5)).redraw, PressOutcome::REDRAW_TARGET);
     EXPECT_EQ(state.cells[5][5].piece, PIECE_UNDECIDED);
     EXPECT_EQ(state.cells[5][5].given, 0);
-    EXPECT_EQ(right(cell(5, 5)).repaint, EditOutcome::REPAINT_NONE);
+    EXPECT_EQ(right(cell(5, 5)).redraw, PressOutcome::REDRAW_NONE);
     for (const HitTarget& target : {palette(3), fleetCount(2), UPPER, LOWER}) {
-        EXPECT_EQ(right(target).repaint, EditOutcome::REPAINT_NONE);
+        EXPECT_EQ(right(target).redraw, PressOutcome::REDRAW_NONE);
     }
     EXPECT_EQ(state.editMode, MODE_CREATE);
 }
 
-TEST_F(BoardEditorTest, ButtonsByMode)
+TEST_F(BoardPressTest, ButtonsByMode)
 {
     state.solveStatus = STATUS_INVALID;
-    EXPECT_EQ(left(LOWER).repaint, EditOutcome::REPAINT_WHOLE);  // to solving mode
+    EXPECT_EQ(left(LOWER).redraw, PressOutcome::REDRAW_ALL);  // to solving mode
     EXPECT_EQ(state.editMode, MODE_SOLVE);
     EXPECT_EQ(state.selectedItem, 1);
     EXPECT_EQ(state.solveStatus, STATUS_INVALID);  // the message stays
 
-    EXPECT_EQ(left(UPPER), (EditOutcome{EditOutcome::REPAINT_WHOLE, {}, true}));  // the solve
+    EXPECT_EQ(left(UPPER), (PressOutcome{PressOutcome::REDRAW_ALL, true}));  // the solve
     EXPECT_EQ(state.editMode, MODE_SOLVE);
 
     left(LOWER);  // to creation mode
@@ -139,20 +138,20 @@ TEST_F(BoardEditorTest, ButtonsByMode)
     EXPECT_EQ(state.editMode, MODE_CREATE);
 }
 
-TEST_F(BoardEditorTest, PlayingRecordsMovesAndUndoRestoresThem)
+TEST_F(BoardPressTest, PlayingRecordsMovesAndUndoRestoresThem)
 {
     startSolving();
-    EXPECT_EQ(left(cell(1, 1)).repaint, EditOutcome::REPAINT_NONE);  // a given cell
+    EXPECT_EQ(left(cell(1, 1)).redraw, PressOutcome::REDRAW_NONE);  // a given cell
     choose(7);
-    EXPECT_EQ(left(cell(4, 4)).rect, (ScreenRect{192, 122, 25, 25}));
+    EXPECT_EQ(left(cell(4, 4)).redraw, PressOutcome::REDRAW_TARGET);
     EXPECT_EQ(state.editMode, MODE_SOLVE_MOVES);
     EXPECT_EQ(state.cells[4][4].piece, PIECE_SEA);
     EXPECT_EQ(state.cells[4][4].given, 0);
-    EXPECT_EQ(left(cell(4, 4)).repaint, EditOutcome::REPAINT_NONE);  // own piece: clear it first
+    EXPECT_EQ(left(cell(4, 4)).redraw, PressOutcome::REDRAW_NONE);  // own piece: clear it first
 
-    EXPECT_EQ(right(cell(4, 4)).repaint, EditOutcome::REPAINT_RECT);
+    EXPECT_EQ(right(cell(4, 4)).redraw, PressOutcome::REDRAW_TARGET);
     EXPECT_EQ(state.cells[4][4].piece, PIECE_UNDECIDED);
-    EXPECT_EQ(right(cell(1, 1)).repaint, EditOutcome::REPAINT_NONE);  // never a given cell
+    EXPECT_EQ(right(cell(1, 1)).redraw, PressOutcome::REDRAW_NONE);  // never a given cell
     EXPECT_EQ(state.moveCount, 2);
 
     left(UPPER);  // takes the clearing back: the sea returns
@@ -160,12 +159,12 @@ TEST_F(BoardEditorTest, PlayingRecordsMovesAndUndoRestoresThem)
     left(UPPER);
     EXPECT_EQ(state.cells[4][4].piece, PIECE_UNDECIDED);
     EXPECT_EQ(state.moveCount, 0);
-    EXPECT_EQ(left(UPPER).repaint, EditOutcome::REPAINT_WHOLE);  // nothing left to take back
+    EXPECT_EQ(left(UPPER).redraw, PressOutcome::REDRAW_ALL);  // nothing left to take back
     EXPECT_EQ(state.editMode, MODE_SOLVE_MOVES);
     EXPECT_EQ(state.cells[1][1].piece, PIECE_LEFT);
 }
 
-TEST_F(BoardEditorTest, UndoAfterAnOverwrittenEntryEmptiesTheNewCell)
+TEST_F(BoardPressTest, UndoAfterAnOverwrittenEntryEmptiesTheNewCell)
 {
     startSolving();
     choose(1);
@@ -179,18 +178,18 @@ TEST_F(BoardEditorTest, UndoAfterAnOverwrittenEntryEmptiesTheNewCell)
     EXPECT_EQ(state.cells[5][5].piece, PIECE_SINGLE);
 }
 
-TEST_F(BoardEditorTest, RightButtonClearsOnlyInModeTwoAndNeverAShipOfUnknownShape)
+TEST_F(BoardPressTest, RightButtonClearsOnlyInModeTwoAndNeverAShipOfUnknownShape)
 {
     startSolving();
     state.cells[6][6] = {PIECE_SHIP, 0};
     state.cells[8][8] = {PIECE_SINGLE, 0};
     state.editMode = MODE_SOLVED;
-    EXPECT_EQ(right(cell(8, 8)).repaint, EditOutcome::REPAINT_NONE);
+    EXPECT_EQ(right(cell(8, 8)).redraw, PressOutcome::REDRAW_NONE);
     choose(7);
     left(cell(9, 9));
     EXPECT_EQ(state.editMode, MODE_SOLVE_MOVES);
-    EXPECT_EQ(right(cell(6, 6)).repaint, EditOutcome::REPAINT_NONE);
-    EXPECT_EQ(right(cell(8, 8)).repaint, EditOutcome::REPAINT_RECT);
+    EXPECT_EQ(right(cell(6, 6)).redraw, PressOutcome::REDRAW_NONE);
+    EXPECT_EQ(right(cell(8, 8)).redraw, PressOutcome::REDRAW_TARGET);
 
     left(LOWER);  // back to the start removes every cell the player or the solver filled
     EXPECT_EQ(state.editMode, MODE_SOLVE);
@@ -198,37 +197,6 @@ TEST_F(BoardEditorTest, RightButtonClearsOnlyInModeTwoAndNeverAShipOfUnknownShap
     EXPECT_EQ(state.cells[6][6].piece, PIECE_UNDECIDED);
     EXPECT_EQ(state.cells[9][9].piece, PIECE_UNDECIDED);
     EXPECT_EQ(state.cells[2][1].piece, PIECE_RIGHT);
-}
-
-TEST_F(BoardEditorTest, FullRecordDropsTheOldestMove)
-{
-    startSolving();
-    choose(7);
-    // Moves 0, 2, 4, ... place sea on one cell; moves 1, 3, ... clear it.
-    for (int move = 0; move <= MAX_MOVES; ++move) {
-        move % 2 == 0 ? left(cell(3, 5)) : right(cell(3, 5));
-    }
-    EXPECT_EQ(state.moveCount, MAX_MOVES);
-    EXPECT_EQ(state.undoPiece[0], ITEM_SEA);  // move 1, a clearing, is now the oldest
-    for (int i = 0; i < MAX_MOVES; ++i) left(UPPER);
-    EXPECT_EQ(state.moveCount, 0);
-    EXPECT_EQ(state.cells[3][5].piece, PIECE_SEA);  // move 0 can no longer be taken back
-}
-
-TEST_F(BoardEditorTest, SizeChangeEmptiesTheMoveRecord)
-{
-    startSolving();
-    choose(7);
-    left(cell(4, 4));
-    applyBoardSize(state, 15, 8);
-    EXPECT_EQ(state.boardWidth, 15);
-    EXPECT_EQ(state.boardHeight, 8);
-    EXPECT_EQ(state.boardReady, 0);
-    EXPECT_EQ(state.moveCount, 0);
-    EXPECT_EQ(state.editMode, MODE_SOLVE_MOVES);
-    resetPuzzle(state);  // what the next paint does
-    left(UPPER);
-    EXPECT_EQ(state.cells[0][0].piece, PIECE_SEA);
 }
 
 }  // namespace

@@ -1,50 +1,14 @@
 // The command-line tool's solve command, run as a script would run it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <fstream>
-#include <sstream>
-
-#include "model/puzzle_file.h"
-#include "tests/solver/solver_fixture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/board_pictures.h"
+#include "tests/support/cli_runner.h"
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-class SolveCommand : public ::testing::Test {
+class SolveCommand : public CliFixture {
 protected:
-    CliRun solve(const std::string& arguments)
-    {
-        const std::string out = dir.file("stdout");
-        const std::string err = dir.file("stderr");
-        const int raw =
-            std::system((std::string(TAVROLIN_CLI) + " solve " + arguments + " >" + out + " 2>" + err).c_str());
-        return {WEXITSTATUS(raw), read(out), read(err)};
-    }
-
-    std::string saved(const PuzzleState& state, const std::string& name)
-    {
-        const std::string path = dir.file(name);
-        EXPECT_FALSE(savePuzzleFile(state, path));
-        return path;
-    }
-
-    static std::string read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    TempDir dir;
+    CliRun solve(const std::string& arguments) { return run("solve " + arguments); }
 };
 
 const Picture EMPTY_5X5 = {".....", ".....", ".....", ".....", "....."};

@@ -1,20 +1,9 @@
-#include "tools/puzzlegen/board_check.h"
+#include "generator/board_check.h"
 
 #include <array>
 #include <vector>
 
 namespace {
-
-bool isShipCode(int piece) { return piece >= PIECE_SINGLE && piece <= PIECE_MIDDLE; }
-
-// The codes of a straight ship of `length` cells, cell i of it.
-int shipShape(int i, int length, bool vertical)
-{
-    if (length == 1) return PIECE_SINGLE;
-    if (i == 0) return vertical ? PIECE_TOP : PIECE_LEFT;
-    if (i == length - 1) return vertical ? PIECE_BOTTOM : PIECE_RIGHT;
-    return PIECE_MIDDLE;
-}
 
 std::string at(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
@@ -24,11 +13,11 @@ std::optional<std::string> findSolutionFault(const PuzzleState& s)
 {
     const int w = s.boardWidth;
     const int h = s.boardHeight;
-    auto ship = [&](int x, int y) { return x >= 1 && x <= w && y >= 1 && y <= h && isShipCode(s.cells[x][y].piece); };
+    auto ship = [&](int x, int y) { return x >= 1 && x <= w && y >= 1 && y <= h && isShapedPiece(s.cells[x][y].piece); };
     for (int x = 1; x <= w; ++x) {
         for (int y = 1; y <= h; ++y) {
             const int piece = s.cells[x][y].piece;
-            if (piece != PIECE_SEA && !isShipCode(piece)) return "cell " + at(x, y) + " is not decided";
+            if (piece != PIECE_SEA && !isShapedPiece(piece)) return "cell " + at(x, y) + " is not decided";
             if (ship(x, y) && (ship(x - 1, y - 1) || ship(x + 1, y - 1))) return "ships touch at a corner at " + at(x, y);
         }
     }
@@ -55,7 +44,7 @@ std::optional<std::string> findSolutionFault(const PuzzleState& s)
             for (int i = 0; i < length; ++i) {
                 const int cx = x + (vertical ? 0 : i);
                 const int cy = y + (vertical ? i : 0);
-                if (s.cells[cx][cy].piece != shipShape(i, length, vertical)) {
+                if (s.cells[cx][cy].piece != shipPieceAt(i, length, !vertical)) {
                     return "cell " + at(cx, cy) + " has the wrong shape for its ship";
                 }
             }
@@ -109,14 +98,14 @@ private:
         if (lastX > p_.boardWidth || lastY > p_.boardHeight) return false;
         for (int cx = x - 1; cx <= lastX + 1; ++cx) {
             for (int cy = y - 1; cy <= lastY + 1; ++cy) {
-                if (isShipCode(board_[cx][cy].piece)) return false;
+                if (isShapedPiece(board_[cx][cy].piece)) return false;
             }
         }
         for (int i = 0; i < length; ++i) {
             const int cx = vertical ? x : x + i;
             const int cy = vertical ? y + i : y;
             const Cell& given = p_.cells[cx][cy];
-            if (given.given == 1 && given.piece != shipShape(i, length, vertical)) return false;
+            if (given.given == 1 && given.piece != shipPieceAt(i, length, !vertical)) return false;
             if (vertical ? rowOver(cy, 1) : columnOver(cx, 1)) return false;
         }
         return !(vertical ? columnOver(x, length) : rowOver(y, length));
@@ -131,7 +120,7 @@ private:
         for (int i = 0; i < length; ++i) {
             const int cx = vertical ? x : x + i;
             const int cy = vertical ? y + i : y;
-            board_[cx][cy].piece = on ? shipShape(i, length, vertical) : PIECE_SEA;
+            board_[cx][cy].piece = on ? shipPieceAt(i, length, !vertical) : PIECE_SEA;
             colShips_[cx] += on ? 1 : -1;
             rowShips_[cy] += on ? 1 : -1;
         }

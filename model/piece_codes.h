@@ -1,0 +1,55 @@
+// The codes a cell holds and the palette items that place them: one
+// vocabulary for the editor, the solver, the printed page, the generator
+// and the board checker.
+#pragma once
+
+#include <cstdint>
+
+// A cell's content; the file stores it as one offset byte.
+enum Piece : std::int32_t {
+    PIECE_UNDECIDED = 0,
+    PIECE_SHIP = 10,  // ship cell of unknown shape (solver only)
+    PIECE_SINGLE = 21,
+    PIECE_TOP = 22,
+    PIECE_BOTTOM = 23,
+    PIECE_LEFT = 24,
+    PIECE_RIGHT = 25,
+    PIECE_MIDDLE = 26,
+    PIECE_SEA = 27,
+};
+
+// Palette items: 1..7 place piece code item + 20, 8 is the blank slot,
+// 9..24 stand for the numbers 0..15.
+inline constexpr int ITEM_FIRST_PIECE = 1;
+inline constexpr int ITEM_SEA = 7;
+inline constexpr int ITEM_BLANK = 8;
+inline constexpr int ITEM_FIRST_NUMBER = 9;
+inline constexpr int ITEM_LAST_NUMBER = 24;
+
+constexpr bool isPieceItem(int item) { return item >= ITEM_FIRST_PIECE && item <= ITEM_SEA; }
+constexpr bool isNumberItem(int item) { return item >= ITEM_FIRST_NUMBER && item <= ITEM_LAST_NUMBER; }
+
+// The piece an item places; item 0 stands for an undecided cell, as the
+// move record stores it.
+constexpr Piece pieceForItem(int item) { return item == 0 ? PIECE_UNDECIDED : Piece(item + 20); }
+
+// The inverse of pieceForItem for the undecided cell and the pieces 21..27.
+constexpr int itemForPiece(Piece piece) { return piece == PIECE_UNDECIDED ? 0 : piece - 20; }
+
+constexpr int numberForItem(int item) { return item - ITEM_FIRST_NUMBER; }
+
+// A ship piece whose shape is known: a one-cell ship, an end or a middle.
+constexpr bool isShapedPiece(int piece) { return piece >= PIECE_SINGLE && piece <= PIECE_MIDDLE; }
+
+// A piece the palette places: a shaped ship piece or sea.
+constexpr bool isPalettePiece(int piece) { return piece >= PIECE_SINGLE && piece <= PIECE_SEA; }
+
+// The piece of cell i (0 = the top or left end) of a straight ship of
+// `length` cells.
+constexpr Piece shipPieceAt(int i, int length, bool horizontal)
+{
+    if (length == 1) return PIECE_SINGLE;
+    if (i == 0) return horizontal ? PIECE_LEFT : PIECE_TOP;
+    if (i == length - 1) return horizontal ? PIECE_RIGHT : PIECE_BOTTOM;
+    return PIECE_MIDDLE;
+}
