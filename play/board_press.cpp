@@ -67,10 +67,11 @@ PressOutcome leftInSolvingMode(PuzzleState& state, const HitTarget& target)
     if (target.kind != HIT_CELL) return NOTHING;
     Cell& cell = state.cells[target.x][target.y];
     if (cell.piece != PIECE_UNDECIDED || !isPieceItem(state.selectedItem)) return NOTHING;
+    const bool modeChanges = state.editMode != MODE_SOLVE_MOVES;
     state.editMode = MODE_SOLVE_MOVES;
     cell.piece = pieceForItem(state.selectedItem);
     recordMove(state, target.x, target.y, PIECE_UNDECIDED);
-    return REDRAW_TARGET;
+    return modeChanges ? REDRAW_ALL : REDRAW_TARGET;
 }
 
 PressOutcome rightInSolvingMode(PuzzleState& state, const HitTarget& target)
@@ -90,12 +91,14 @@ void clearAll(PuzzleState& state)
     state.selectedItem = ITEM_FIRST_NUMBER;
 }
 
-PressOutcome pressUpperButton(PuzzleState& state)
+PressOutcome pressUpperButton(PuzzleState& state, WorkHistory& history)
 {
+    const PuzzleState before = state;
     switch (state.editMode) {
     case MODE_CREATE:
     case MODE_SOLVED:
         clearAll(state);
+        history.keepCleared(before, state);
         break;
     case MODE_SOLVE:
         return {PressOutcome::REDRAW_ALL, true};
@@ -106,8 +109,9 @@ PressOutcome pressUpperButton(PuzzleState& state)
     return REDRAW_ALL;
 }
 
-PressOutcome pressLowerButton(PuzzleState& state)
+PressOutcome pressLowerButton(PuzzleState& state, WorkHistory& history)
 {
+    const PuzzleState before = state;
     switch (state.editMode) {
     case MODE_CREATE:
         state.editMode = MODE_SOLVE;
@@ -118,11 +122,13 @@ PressOutcome pressLowerButton(PuzzleState& state)
         state.selectedItem = ITEM_FIRST_NUMBER;
         state.solveStatus = STATUS_NONE;
         state.editMode = MODE_CREATE;
+        history.keepCleared(before, state);
         break;
     case MODE_SOLVE_MOVES:
     case MODE_SOLVED:
         clearPlayerCells(state);
         state.editMode = MODE_SOLVE;
+        history.keepCleared(before, state);
         break;
     }
     return REDRAW_ALL;
@@ -130,11 +136,14 @@ PressOutcome pressLowerButton(PuzzleState& state)
 
 }  // namespace
 
-PressOutcome pressBoard(PuzzleState& state, MouseButton button, const HitTarget& target)
+PressOutcome pressBoard(PuzzleState& state, WorkHistory& history, MouseButton button, const HitTarget& target,
+                        Click click)
 {
+    const bool onButton = target.kind == HIT_UPPER_BUTTON || target.kind == HIT_LOWER_BUTTON;
+    if (onButton && click == Click::SecondOfDouble) return NOTHING;
     if (button == MouseButton::Left) {
-        if (target.kind == HIT_UPPER_BUTTON) return pressUpperButton(state);
-        if (target.kind == HIT_LOWER_BUTTON) return pressLowerButton(state);
+        if (target.kind == HIT_UPPER_BUTTON) return pressUpperButton(state, history);
+        if (target.kind == HIT_LOWER_BUTTON) return pressLowerButton(state, history);
         return state.editMode == MODE_CREATE ? leftInCreationMode(state, target) : leftInSolvingMode(state, target);
     }
     return state.editMode == MODE_CREATE ? rightInCreationMode(state, target) : rightInSolvingMode(state, target);

@@ -5,14 +5,20 @@
 
 #include "model/puzzle_state.h"
 #include "play/board_target.h"
+#include "play/work_history.h"
 
 enum class MouseButton { Left, Right };
+
+// The second press of a double-click counts as a press on the board and
+// the palette, but not on the two buttons: one click of a button must not
+// land on the button that takes its place.
+enum class Click { Single, SecondOfDouble };
 
 struct PressOutcome {
     enum Redraw {
         REDRAW_NONE,    // nothing changed
         REDRAW_TARGET,  // what the press landed on changed (for clues: every clue of its kind)
-        REDRAW_ALL,
+        REDRAW_ALL,     // also after every change of mode: the buttons say what the next click does
     };
     Redraw redraw = REDRAW_NONE;
     bool startSolve = false;  // the automatic-solve button was pressed
@@ -20,5 +26,7 @@ struct PressOutcome {
     bool operator==(const PressOutcome&) const = default;
 };
 
-// Acts on the target under a pressed button, by the mode.
-PressOutcome pressBoard(PuzzleState& state, MouseButton button, const HitTarget& target);
+// Acts on the target under a pressed button, by the mode. A button that
+// throws work away leaves the puzzle before it in `history`.
+PressOutcome pressBoard(PuzzleState& state, WorkHistory& history, MouseButton button, const HitTarget& target,
+                        Click click = Click::Single);

@@ -1,8 +1,9 @@
 #include "view/mouse_press.h"
 
-EditOutcome pressMouseButton(PuzzleState& state, MouseButton button, const HitTarget& target)
+EditOutcome pressMouseButton(PuzzleState& state, WorkHistory& history, MouseButton button, const HitTarget& target,
+                             Click click)
 {
-    const PressOutcome outcome = pressBoard(state, button, target);
+    const PressOutcome outcome = pressBoard(state, history, button, target, click);
     switch (outcome.redraw) {
     case PressOutcome::REDRAW_TARGET:
         return {EditOutcome::REPAINT_RECT, targetArea(state, target), outcome.startSolve};

@@ -14,4 +14,5 @@ struct EditOutcome {
     bool operator==(const EditOutcome&) const = default;
 };
 
-EditOutcome pressMouseButton(PuzzleState& state, MouseButton button, const HitTarget& target);
+EditOutcome pressMouseButton(PuzzleState& state, WorkHistory& history, MouseButton button, const HitTarget& target,
+                             Click click = Click::Single);

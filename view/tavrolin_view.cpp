@@ -32,8 +32,11 @@ void CTavrolinView::repaintNow() { repaint(); }
 
 void CTavrolinView::paintEvent(QPaintEvent*)
 {
+    // A new puzzle (at start-up and after a size change) holds no work yet.
+    const bool newPuzzle = state_.boardReady == 0;
     QPainter painter(this);
     paintView(painter, state_, [this] { fitWindowToBoard(); });
+    if (newPuzzle) history_.markSaved(state_);
 }
 
 void CTavrolinView::fitWindowToBoard()
@@ -48,12 +51,16 @@ void CTavrolinView::fitWindowToBoard()
     frame->resize(QSize(client.width, client.height) + inner);
 }
 
-void CTavrolinView::mousePressEvent(QMouseEvent* event)
+void CTavrolinView::mousePressEvent(QMouseEvent* event) { press(event, Click::Single); }
+
+void CTavrolinView::mouseDoubleClickEvent(QMouseEvent* event) { press(event, Click::SecondOfDouble); }
+
+void CTavrolinView::press(QMouseEvent* event, Click click)
 {
     if (solving() || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)) return;
     const MouseButton button = event->button() == Qt::LeftButton ? MouseButton::Left : MouseButton::Right;
     const QPoint point = event->position().toPoint();
-    const EditOutcome outcome = pressMouseButton(state_, button, hitTest(state_, point.x(), point.y()));
+    const EditOutcome outcome = pressMouseButton(state_, history_, button, hitTest(state_, point.x(), point.y()), click);
     if (outcome.repaint == EditOutcome::REPAINT_RECT) invalidate(outcome.rect);
     if (outcome.repaint == EditOutcome::REPAINT_WHOLE) invalidateAll();
     if (outcome.startSolve) startSolve();

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include "play/board_press.h"
 #include "view/screen_layout.h"
 #include "view/solve_runner.h"
 
@@ -18,6 +19,7 @@ public:
     explicit CTavrolinView(PuzzleState& state, QWidget* parent = nullptr);
 
     PuzzleState& puzzle() { return state_; }
+    WorkHistory& history() { return history_; }
 
     // Repaint requests: a rectangle or the whole area redrawn at the next
     // paint, or the whole area redrawn before returning.
@@ -40,13 +42,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Every action happens when a button goes down; a button going up does nothing.
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void press(QMouseEvent* event, Click click);
     void fitWindowToBoard();
     void startSolve();
     void finishSolve(bool cancelled);
 
     PuzzleState& state_;
+    WorkHistory history_;
     SolveRunner solver_;
     QShortcut* cancelKey_;
 };

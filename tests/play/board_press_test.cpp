@@ -24,8 +24,8 @@ protected:
         state.boardReady = 2;
     }
 
-    PressOutcome left(const HitTarget& target) { return pressBoard(state, MouseButton::Left, target); }
-    PressOutcome right(const HitTarget& target) { return pressBoard(state, MouseButton::Right, target); }
+    PressOutcome left(const HitTarget& target) { return pressBoard(state, history, MouseButton::Left, target); }
+    PressOutcome right(const HitTarget& target) { return pressBoard(state, history, MouseButton::Right, target); }
 
     void choose(int item)
     {
@@ -45,6 +45,7 @@ protected:
     }
 
     PuzzleState state;
+    WorkHistory history;
 };
 
 TEST_F(BoardPressTest, CreationModeLeftClicks)
@@ -143,7 +144,7 @@ TEST_F(BoardPressTest, PlayingRecordsMovesAndUndoRestoresThem)
     startSolving();
     EXPECT_EQ(left(cell(1, 1)).redraw, PressOutcome::REDRAW_NONE);  // a given cell
     choose(7);
-    EXPECT_EQ(left(cell(4, 4)).redraw, PressOutcome::REDRAW_TARGET);
+    EXPECT_EQ(left(cell(4, 4)).redraw, PressOutcome::REDRAW_ALL);  // the first move changes the buttons
     EXPECT_EQ(state.editMode, MODE_SOLVE_MOVES);
     EXPECT_EQ(state.cells[4][4].piece, PIECE_SEA);
     EXPECT_EQ(state.cells[4][4].given, 0);
@@ -197,6 +198,136 @@ TEST_F(BoardPressTest, RightButtonClearsOnlyInModeTwoAndNeverAShipOfUnknownShape
     EXPECT_EQ(state.cells[6][6].piece, PIECE_UNDECIDED);
     EXPECT_EQ(state.cells[9][9].piece, PIECE_UNDECIDED);
     EXPECT_EQ(state.cells[2][1].piece, PIECE_RIGHT);
+}
+
+TEST_F(BoardPressTest, EveryChangeOfModeRedrawsTheButtons)
+{
+    struct Step {
+        const char* what;
+        MouseButton button;
+        HitTarget target;
+    };
+    state.cells[1][1] = {PIECE_SINGLE, 1};
+    const Step steps[] = {
+        {"to solving mode", MouseButton::Left, LOWER},
+        {"choose sea", MouseButton::Left, palette(ITEM_SEA)},
+        {"first move", MouseButton::Left, cell(3, 3)},
+        {"second move", MouseButton::Left, cell(4, 3)},
+        {"clear a piece", MouseButton::Right, cell(4, 3)},
+        {"one move back", MouseButton::Left, UPPER},
+        {"back to the start", MouseButton::Left, LOWER},
+        {"first move again", MouseButton::Left, cell(5, 5)},
+        {"back to the start again", MouseButton::Left, LOWER},
+        {"to creation mode", MouseButton::Left, LOWER},
+        {"clear all", MouseButton::Left, UPPER},
+    };
+    for (const Step& step : steps) {
+        const Mode before = state.editMode;
+        const PressOutcome outcome = pressBoard(state, history, step.button, step.target);
+        EXPECT_NE(outcome.redraw, PressOutcome::REDRAW_NONE) << step.what;
+        if (state.editMode != before) EXPECT_EQ(outcome.redraw, PressOutcome::REDRAW_ALL) << step.what;
+    }
+}
+
+TEST_F(BoardPressTest, SecondClickOfADoubleClickActsOnTheBoardButNotOnTheButtons)
+{
+    const auto secondClick = [&](const HitTarget& target) {
+        return pressBoard(state, history, MouseButton::Left, target, Click::SecondOfDouble);
+    };
+    startSolving();
+    const PuzzleState solving = state;
+    EXPECT_EQ(secondClick(UPPER), PressOutcome{});  // no second solve, and no clear-all once it solved
+    EXPECT_EQ(secondClick(LOWER), PressOutcome{});
+    EXPECT_EQ(state, solving);
+    EXPECT_EQ(secondClick(palette(ITEM_SEA)).redraw, PressOutcome::REDRAW_TARGET);
+    EXPECT_EQ(secondClick(cell(5, 5)).redraw, PressOutcome::REDRAW_ALL);
+    EXPECT_EQ(state.cells[5][5].piece, PIECE_SEA);
+}
+
+TEST_F(BoardPressTest, ButtonsThatThrowWorkAwayCanBeTakenBackOnce)
+{
+    struct Case {
+        const char* what;
+        Mode mode;
+        HitTarget button;
+    };
+    const Case cases[] = {
+        {"clear all in creation mode", MODE_CREATE, UPPER},
+        {"clear all after a solve", MODE_SOLVED, UPPER},
+        {"back to the start with moves", MODE_SOLVE_MOVES, LOWER},
+        {"back to the start after a solve", MODE_SOLVED, LOWER},
+        {"to creation mode", MODE_SOLVE, LOWER},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetPuzzle(state);
+        history = WorkHistory();
+        state.colClue[2] = 1;
+        state.cells[2][2] = {PIECE_SINGLE, 1};
+        state.cells[5][5] = {PIECE_SEA, 0};
+        state.editMode = c.mode;
+        state.solveStatus = STATUS_ALTERNATIVE;
+        const PuzzleState before = state;
+        left(c.button);
+        ASSERT_NE(state, before);
+        EXPECT_TRUE(takeBackOneStep(state, history));
+        EXPECT_EQ(state, before);
+        EXPECT_FALSE(history.canTakeBackClear(state));  // one step, once
+    }
+}
+
+TEST_F(BoardPressTest, AClearIsNoLongerTakenBackOnceAnythingChanged)
+{
+    state.colClue[2] = 1;
+    left(UPPER);  // clear all
+    choose(numberItem(3));
+    EXPECT_TRUE(history.canTakeBackClear(state));  // choosing in the palette changes no work
+    left(columnClue(4));
+    EXPECT_FALSE(takeBackOneStep(state, history));
+    EXPECT_EQ(state.colClue[4], 3);
+    EXPECT_EQ(state.colClue[2], NO_CLUE);
+}
+
+TEST_F(BoardPressTest, UndoTakesBackMovesWhenNoClearIsPending)
+{
+    startSolving();
+    choose(7);
+    left(cell(4, 4));
+    left(cell(5, 4));
+    EXPECT_TRUE(takeBackOneStep(state, history));
+    EXPECT_EQ(state.cells[5][4].piece, PIECE_UNDECIDED);
+    EXPECT_TRUE(takeBackOneStep(state, history));
+    EXPECT_FALSE(takeBackOneStep(state, history));
+    EXPECT_EQ(state.editMode, MODE_SOLVE_MOVES);
+}
+
+TEST(WorkHistory, UnsavedWorkIsAnyChangeOfCellsNumbersFleetOrSize)
+{
+    PuzzleState saved;
+    resetPuzzle(saved);
+    WorkHistory history;
+    EXPECT_TRUE(history.hasUnsavedWork(saved));  // nothing saved or made yet
+    history.markSaved(saved);
+    struct Case {
+        const char* what;
+        void (*change)(PuzzleState&);
+        bool unsaved;
+    };
+    const Case cases[] = {
+        {"nothing", [](PuzzleState&) {}, false},
+        {"mode and palette", [](PuzzleState& s) { s.editMode = MODE_SOLVE, s.selectedItem = 3; }, false},
+        {"a status", [](PuzzleState& s) { s.solveStatus = STATUS_INVALID; }, false},
+        {"a player's piece", [](PuzzleState& s) { s.cells[3][3] = {PIECE_SEA, 0}; }, true},
+        {"a given cell", [](PuzzleState& s) { s.cells[3][3] = {PIECE_SEA, 1}; }, true},
+        {"a row number", [](PuzzleState& s) { s.rowClue[10] = 0; }, true},
+        {"a fleet count", [](PuzzleState& s) { s.fleet[4].count = 1; }, true},
+        {"the size", [](PuzzleState& s) { s.boardWidth = 11; }, true},
+    };
+    for (const Case& c : cases) {
+        PuzzleState state = saved;
+        c.change(state);
+        EXPECT_EQ(history.hasUnsavedWork(state), c.unsaved) << c.what;
+    }
 }
 
 }  // namespace

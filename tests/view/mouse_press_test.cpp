@@ -10,7 +10,10 @@ namespace {
 TEST(MousePress, RepaintsTheAreaOfWhatChanged)
 {
     PuzzleState state = emptyPuzzle(10, 10);
-    const auto left = [&](const HitTarget& target) { return pressMouseButton(state, MouseButton::Left, target); };
+    WorkHistory history;
+    const auto left = [&](const HitTarget& target) {
+        return pressMouseButton(state, history, MouseButton::Left, target);
+    };
     const auto rectOf = [](const ScreenRect& rect) { return EditOutcome{EditOutcome::REPAINT_RECT, rect, false}; };
 
     EXPECT_EQ(left({HIT_PALETTE, ITEM_FIRST_NUMBER + 15, 0, 0}), rectOf({401, 50, 73, 193}));
@@ -23,7 +26,8 @@ TEST(MousePress, RepaintsTheAreaOfWhatChanged)
 
     EXPECT_EQ(left({HIT_LOWER_BUTTON, 0, 0, 0}), (EditOutcome{EditOutcome::REPAINT_WHOLE, {}, false}));
     EXPECT_EQ(left({HIT_PALETTE, ITEM_SEA, 0, 0}), rectOf({401, 50, 25, 169}));  // the strip of solving mode
-    EXPECT_EQ(left({HIT_CELL, 0, 4, 4}), rectOf({192, 122, 25, 25}));
+    EXPECT_EQ(left({HIT_CELL, 0, 4, 4}), (EditOutcome{EditOutcome::REPAINT_WHOLE, {}, false}));  // to mode 2
+    EXPECT_EQ(left({HIT_CELL, 0, 5, 4}), rectOf({216, 122, 25, 25}));
     state.editMode = MODE_SOLVE;
     EXPECT_EQ(left({HIT_UPPER_BUTTON, 0, 0, 0}), (EditOutcome{EditOutcome::REPAINT_WHOLE, {}, true}));
 }

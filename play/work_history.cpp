@@ -1,0 +1,53 @@
+#include "play/work_history.h"
+
+#include "model/move_record.h"
+
+bool sameWork(const PuzzleState& a, const PuzzleState& b)
+{
+    if (a.boardWidth != b.boardWidth || a.boardHeight != b.boardHeight) return false;
+    for (int x = 1; x <= a.boardWidth; ++x) {
+        if (a.colClue[x] != b.colClue[x]) return false;
+        for (int y = 1; y <= a.boardHeight; ++y) {
+            if (a.cells[x][y] != b.cells[x][y]) return false;
+        }
+    }
+    for (int y = 1; y <= a.boardHeight; ++y) {
+        if (a.rowClue[y] != b.rowClue[y]) return false;
+    }
+    for (int k = 0; k < FLEET_KINDS; ++k) {
+        if (a.fleet[k].count != b.fleet[k].count) return false;
+    }
+    return true;
+}
+
+void WorkHistory::keepCleared(const PuzzleState& before, const PuzzleState& after)
+{
+    beforeClear_ = before;
+    afterClear_ = after;
+}
+
+bool WorkHistory::canTakeBackClear(const PuzzleState& state) const
+{
+    return afterClear_ && state.editMode == afterClear_->editMode && sameWork(state, *afterClear_);
+}
+
+bool WorkHistory::takeBackClear(PuzzleState& state)
+{
+    if (!canTakeBackClear(state)) return false;
+    state = *beforeClear_;
+    beforeClear_.reset();
+    afterClear_.reset();
+    return true;
+}
+
+void WorkHistory::markSaved(const PuzzleState& state) { saved_ = state; }
+
+bool WorkHistory::hasUnsavedWork(const PuzzleState& state) const { return !saved_ || !sameWork(state, *saved_); }
+
+bool takeBackOneStep(PuzzleState& state, WorkHistory& history)
+{
+    if (history.takeBackClear(state)) return true;
+    if (state.editMode != MODE_SOLVE_MOVES || state.moveCount == 0) return false;
+    takeMoveBack(state);
+    return true;
+}
