@@ -1,4 +1,4 @@
-// 簡易タヴロリン: the desktop program. It takes no options of its own.
+// 簡易タヴロリン: the desktop program. Its one argument is a puzzle file to open.
 #include "app/tavrolin_app.h"
 
 namespace {

@@ -1,9 +1,13 @@
 #include "app/main_frame.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QTimer>
 
 #include "app/commands.h"
+#include "app/recent_files.h"
 #include "app/tavrolin_app.h"
 #include "app/view_commands.h"
 #include "view/tavrolin_view.h"
@@ -11,6 +15,13 @@
 namespace {
 // Before the first paint fits it to the board.
 const QRect INITIAL_GEOMETRY(10, 10, 600, 400);
+
+// The one local file a drag carries, or an empty string.
+QString droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile()) return {};
+    return data->urls().constFirst().toLocalFile();
+}
 }  // namespace
 
 CMainFrame::CMainFrame(PuzzleState& state, CTavrolinApp& app, QWidget* parent)
@@ -29,6 +40,9 @@ CMainFrame::CMainFrame(PuzzleState& state, CTavrolinApp& app, QWidget* parent)
     addCommand(file, CMD_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)...");
     file->addSeparator();
     addCommand(file, CMD_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)");
+    file->addSeparator();
+    QMenu* recent = file->addMenu(QStringLiteral("最近使ったﾌｧｲﾙ(&F)"));
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentFilesMenu(recent); });
 
     addCommand(menuBar(), CMD_CHANGE_SIZE, "ｻｲｽﾞ変更(&W)");
 
@@ -42,6 +56,8 @@ CMainFrame::CMainFrame(PuzzleState& state, CTavrolinApp& app, QWidget* parent)
 
     // While the solver works, the menus and their shortcuts rest.
     connect(view_, &CTavrolinView::solvingChanged, menuBar(), [this](bool solving) { menuBar()->setEnabled(!solving); });
+
+    setAcceptDrops(true);
 
     // The position is the frame's; the view fits the size at its first paint.
     move(INITIAL_GEOMETRY.topLeft());
@@ -70,4 +86,44 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 {
     view_->abandonSolve();
     QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!view_->solving() && !droppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (view_->solving() || path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    QTimer::singleShot(0, this, [this, path] { openFile(path); });
+}
+
+void CMainFrame::fillRecentFilesMenu(QMenu* menu)
+{
+    menu->clear();
+    const QStringList files = recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        // "&&" shows an ampersand of the path instead of making a mnemonic.
+        const QString shown = QDir::toNativeSeparators(files[i]).replace('&', QStringLiteral("&&"));
+        const QString path = files[i];
+        menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), this, [this, path] { openFile(path); });
+    }
+    if (files.isEmpty()) menu->addAction(QStringLiteral("（なし）"))->setEnabled(false);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("履歴を消去(&C)"), this, &clearRecentFiles)->setEnabled(!files.isEmpty());
+}
+
+void CMainFrame::openFile(const QString& path)
+{
+    if (!view_->solving()) openPuzzleFile(*view_, path);
 }

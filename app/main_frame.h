@@ -1,5 +1,7 @@
 // The main window: the menu bar, the shortcuts and the view as its client
-// area. Every command goes to the view first, then to the application.
+// area. Every command goes to the view first, then to the application. A
+// puzzle file dropped on the window, or chosen from the recent-files list
+// at the end of the file menu, is loaded.
 #pragma once
 
 #include <QMainWindow>
@@ -24,9 +26,16 @@ public:
 protected:
     // The close box ends the program at once, a running solve included.
     void closeEvent(QCloseEvent* event) override;
+    // One local file is taken, unless the solver works; the load runs once
+    // the drop has ended, so that its message box does not hold the drag.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QAction* addCommand(QWidget* menu, int command, const char* text, const QKeySequence& shortcut = {});
+    // Made anew each time it opens, so that it shows the list as it is now.
+    void fillRecentFilesMenu(QMenu* menu);
+    void openFile(const QString& path);
 
     CTavrolinApp& app_;
     CTavrolinView* view_;

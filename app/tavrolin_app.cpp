@@ -1,5 +1,9 @@
 #include "app/tavrolin_app.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -12,6 +16,11 @@
 #include "view/board_painter.h"
 
 namespace {
+
+const char* const USAGE =
+    "usage: tavrolin [FILE.tvr]\n"
+    "Composes and solves ship-placement logic puzzles; opens FILE.tvr at start.\n"
+    "Qt's own options, such as -platform NAME, are taken too.\n";
 
 void onExit(QWidget* mainWindow)
 {
@@ -28,14 +37,49 @@ void showDialog(QWidget* mainWindow)
 
 }  // namespace
 
+CTavrolinApp::CTavrolinApp() = default;
+
+CTavrolinApp::~CTavrolinApp() = default;
+
 int CTavrolinApp::run(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    // The usage is printed before the window system starts: it needs no display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(USAGE, stdout);
+            return 0;
+        }
+    }
+    QApplication application(argc, argv);  // takes Qt's own options out of the arguments
+    const QStringList arguments = application.arguments().mid(1);
+    const bool option = std::any_of(arguments.begin(), arguments.end(), [](const QString& a) { return a.startsWith('-'); });
+    if (arguments.size() > 1 || option) {
+        std::fprintf(stderr, "tavrolin: one puzzle file at most, and no option but Qt's\n%s", USAGE);
+        return 2;
+    }
     application.setApplicationName(APPLICATION_TITLE);
     application.setWindowIcon(QIcon(QPixmap::fromImage(loadArt("icon"))));
-    CMainFrame frame(puzzle_, *this);
-    frame.show();
-    return application.exec();
+    // The installed desktop entry: its name and icon stand for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tavrolin"));
+
+    showMainWindow(arguments.value(0));
+    const int status = application.exec();
+    frame_.reset();  // the window goes before the application object
+    return status;
+}
+
+CMainFrame& CTavrolinApp::showMainWindow(const QString& startupFile)
+{
+    if (!startupFile.isEmpty()) {
+        // The start-up puzzle is made now instead of at the first paint, so
+        // that a failed load leaves it in place, showing the read error.
+        resetPuzzle(puzzle_);
+        puzzle_.resizePending = 1;
+    }
+    frame_ = std::make_unique<CMainFrame>(puzzle_, *this);
+    frame_->show();
+    if (!startupFile.isEmpty()) openPuzzleFile(*frame_->view(), startupFile);
+    return *frame_;
 }
 
 PagePrinter& CTavrolinApp::printer()

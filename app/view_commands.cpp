@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/dialogs.h"
 #include "app/platform.h"
+#include "app/recent_files.h"
 #include "model/puzzle_file.h"
 #include "model/text_export.h"
 #include "play/board_size.h"
@@ -13,27 +14,44 @@ namespace {
 const FileType PUZZLE_FILES{QStringLiteral("Data Files"), QStringLiteral("*.tvr"), QStringLiteral("tvr")};
 const FileType TEXT_FILES{QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ"), QStringLiteral("*.txt"), QStringLiteral("txt")};
 
-// A file that cannot be written: the puzzle stays on screen as it was.
+// A file that cannot be read or written: the message names it and says why;
+// the puzzle stays on screen as it was.
+void reportFileFailure(CTavrolinView& view, const QString& heading, const QString& path, const std::string& reason)
+{
+    showMessage(&view, QStringLiteral("%1\n%2\n(%3)").arg(heading, path, QString::fromStdString(reason)));
+}
+
 void reportWriteFailure(CTavrolinView& view, const QString& path, const std::string& reason)
 {
-    showMessage(&view, QStringLiteral("ファイルに書き込めません。\n%1\n(%2)").arg(path, QString::fromStdString(reason)));
+    reportFileFailure(view, QStringLiteral("ファイルに書き込めません。"), path, reason);
+}
+
+// The one load routine of the window: the load command, the command line,
+// a drop and the recent-files list all come through here. A file that
+// cannot be read keeps the puzzle and shows the read error on the status
+// line.
+LoadOutcome loadIntoView(CTavrolinView& view, const QString& path)
+{
+    LoadOutcome outcome = loadPuzzleFile(view.puzzle(), localPath(path));
+    if (outcome.loaded) rememberRecentFile(path);
+    view.invalidateAll();
+    return outcome;
 }
 
 void onLoad(CTavrolinView& view)
 {
-    const auto path = askFileToOpen(&view, PUZZLE_FILES);
-    if (!path) return;
-    // A file that cannot be read keeps the puzzle and shows the read error
-    // on the status line.
-    loadPuzzleFile(view.puzzle(), localPath(*path));
-    view.invalidateAll();
+    if (const auto path = askFileToOpen(&view, PUZZLE_FILES)) loadIntoView(view, *path);
 }
 
 void onSave(CTavrolinView& view)
 {
     const auto path = askFileToSave(&view, PUZZLE_FILES);
     if (!path) return;
-    if (const auto error = savePuzzleFile(view.puzzle(), localPath(*path))) reportWriteFailure(view, *path, *error);
+    if (const auto error = savePuzzleFile(view.puzzle(), localPath(*path))) {
+        reportWriteFailure(view, *path, *error);
+    } else {
+        rememberRecentFile(*path);
+    }
     view.invalidateAll();
 }
 
@@ -44,7 +62,6 @@ void onExportText(CTavrolinView& view)
     if (const auto error = writeTextExport(view.puzzle(), localPath(*path))) reportWriteFailure(view, *path, *error);
     view.invalidateAll();
 }
-
 
 void onChangeSize(CTavrolinView& view)
 {
@@ -58,6 +75,15 @@ void onChangeSize(CTavrolinView& view)
 }
 
 }  // namespace
+
+bool openPuzzleFile(CTavrolinView& view, const QString& path)
+{
+    const LoadOutcome outcome = loadIntoView(view, path);
+    if (!outcome.loaded) {
+        reportFileFailure(view, QStringLiteral("ファイルを読み込めません。"), path, outcome.error);
+    }
+    return outcome.loaded;
+}
 
 void reportPrintFailure(QWidget* parent, PagePrinter::Outcome outcome)
 {

@@ -3,12 +3,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolBar>
 
 #include "app/commands.h"
@@ -16,6 +14,7 @@
 #include "app/main_frame.h"
 #include "app/tavrolin_app.h"
 #include "play/board_size.h"
+#include "tests/app/message_box_catcher.h"
 #include "tests/support/test_puzzles.h"
 #include "view/tavrolin_view.h"
 
@@ -31,22 +30,11 @@ struct MenuItem {
 // shows, if any (the box is closed at once).
 QString pressOkAndReadMessage(CSizeDialog& dialog)
 {
-    QString message;
-    QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, [&message] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(window);
-            if (!box || !box->isVisible()) continue;
-            message = box->windowTitle() + '|' + box->text();
-            box->done(QMessageBox::Ok);
-        }
-    });
-    closer.start();
+    const MessageBoxCatcher catcher;
     for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
         if (button->text() == QStringLiteral("OK")) button->click();
     }
-    return message;
+    return catcher.message();
 }
 
 }  // namespace
@@ -73,7 +61,14 @@ private slots:
                                  {"ﾌﾟﾘﾝﾀの設定(&R)...", CMD_PRINT_SETUP, ""},
                                  {"", 0, ""},
                                  {"ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", CMD_EXIT, ""}};
-        compareMenu(bar[0]->menu(), file);
+        QVERIFY(bar[0]->menu());
+        const QList<QAction*> fileActions = bar[0]->menu()->actions();
+        compareMenu(fileActions.mid(0, std::size(file)), file);
+        // After the design's items: the recent-files list, a sub-menu.
+        QCOMPARE(fileActions.size(), int(std::size(file)) + 2);
+        QVERIFY(fileActions[std::size(file)]->isSeparator());
+        QCOMPARE(fileActions.last()->text(), QStringLiteral("最近使ったﾌｧｲﾙ(&F)"));
+        QVERIFY(fileActions.last()->menu());
 
         // The size command sits on the bar itself and opens no pop-up.
         QCOMPARE(bar[1]->text(), QStringLiteral("ｻｲｽﾞ変更(&W)"));
@@ -87,7 +82,8 @@ private slots:
                                  {"操作方法（解答時）(&A)", CMD_HELP_SOLVE, ""},
                                  {"", 0, ""},
                                  {"ﾊﾞｰｼﾞｮﾝ情報 (&V)", CMD_ABOUT, ""}};
-        compareMenu(bar[2]->menu(), help);
+        QVERIFY(bar[2]->menu());
+        compareMenu(bar[2]->menu()->actions(), help);
 
         QCOMPARE(frame.windowTitle(), QStringLiteral("簡易タヴロリン"));
         QVERIFY(frame.findChildren<QToolBar*>().isEmpty());
@@ -217,10 +213,8 @@ private slots:
 
 private:
     template <size_t N>
-    void compareMenu(const QMenu* menu, const MenuItem (&expected)[N])
+    void compareMenu(const QList<QAction*>& actions, const MenuItem (&expected)[N])
     {
-        QVERIFY(menu);
-        const QList<QAction*> actions = menu->actions();
         QCOMPARE(actions.size(), int(N));
         for (size_t i = 0; i < N; ++i) {
             QCOMPARE(actions[i]->isSeparator(), expected[i].command == 0);

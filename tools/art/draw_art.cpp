@@ -1,12 +1,15 @@
 // Draws the program's pictures into a folder: the sprite sheet
-// (sprites.png), the program icon (icon.png) and the two pictures of the
-// rules dialog (rules_correct.png, rules_wrong.png), each with the standard
-// 16-colour palette. Run it again after changing the art:
+// (sprites.png), the two pictures of the rules dialog (rules_correct.png,
+// rules_wrong.png) and the program icon at the desktop's sizes
+// (hicolor/NxN/apps/tavrolin.png; the window uses the 32-pixel one), each
+// with the standard 16-colour palette. Run it again after changing the art:
 //   tavrolin-draw-art res/
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -237,42 +240,72 @@ QImage drawSpriteSheet()
     return sheet;
 }
 
-// Grid lines of an n x n board of `size` pixels: round(i * (size - 1) / n).
-int gridLine(int index, int size, int cells) { return (index * (size - 1) + cells / 2) / cells; }
+// Grid lines `line` pixels wide of an n x n board of `size` pixels: line i
+// starts at round(i * (size - line) / n), so every edge falls on a pixel.
+int gridLine(int index, int size, int cells, int line) { return (index * (size - line) + cells / 2) / cells; }
 
-QRectF gridCellBox(int column, int row, int size, int cells, QPoint origin, int inset)
+QRectF gridCellBox(int column, int row, int size, int cells, QPoint origin, int inset, int line = 1)
 {
-    const int left = origin.x() + gridLine(column, size, cells) + 1;
-    const int top = origin.y() + gridLine(row, size, cells) + 1;
-    const int right = origin.x() + gridLine(column + 1, size, cells);
-    const int bottom = origin.y() + gridLine(row + 1, size, cells);
+    const int left = origin.x() + gridLine(column, size, cells, line) + line;
+    const int top = origin.y() + gridLine(row, size, cells, line) + line;
+    const int right = origin.x() + gridLine(column + 1, size, cells, line);
+    const int bottom = origin.y() + gridLine(row + 1, size, cells, line);
     return QRectF(left + inset, top + inset, right - left - 2 * inset, bottom - top - 2 * inset);
 }
 
-void drawGridLines(QPainter& painter, QPoint origin, int size, int cells)
+void drawGridLines(QPainter& painter, QPoint origin, int size, int cells, int line = 1)
 {
     fill(painter, QRect(origin, QSize(size, size)), WHITE);
     for (int i = 0; i <= cells; ++i) {
-        const int at = gridLine(i, size, cells);
-        fill(painter, QRect(origin.x() + at, origin.y(), 1, size), BLACK);
-        fill(painter, QRect(origin.x(), origin.y() + at, size, 1), BLACK);
+        const int at = gridLine(i, size, cells, line);
+        fill(painter, QRect(origin.x() + at, origin.y(), line, size), BLACK);
+        fill(painter, QRect(origin.x(), origin.y() + at, size, line), BLACK);
     }
 }
 
-QImage drawIcon()
+// A piece in a cell too small for curves: the cell filled, with the corner
+// pixels of the piece's rounded side left white where the cell is at least
+// three pixels both ways (a narrower cell would keep too little).
+void drawPixelPiece(QPainter& painter, int piece, const QRect& cell, Rgb rgb)
 {
-    constexpr int SIZE = 32;
+    enum Corner { TOP_LEFT = 1, TOP_RIGHT = 2, BOTTOM_LEFT = 4, BOTTOM_RIGHT = 8 };
+    const int rounded[] = {TOP_LEFT | TOP_RIGHT | BOTTOM_LEFT | BOTTOM_RIGHT,  // single
+                           TOP_LEFT | TOP_RIGHT,     BOTTOM_LEFT | BOTTOM_RIGHT,  // top, bottom end
+                           TOP_LEFT | BOTTOM_LEFT,   TOP_RIGHT | BOTTOM_RIGHT,    // left, right end
+                           0};                                                    // middle
+    fill(painter, cell, rgb);
+    const int corners = cell.width() >= 3 && cell.height() >= 3 ? rounded[piece - PIECE_SINGLE] : 0;
+    if (corners & TOP_LEFT) fill(painter, QRect(cell.topLeft(), QSize(1, 1)), WHITE);
+    if (corners & TOP_RIGHT) fill(painter, QRect(cell.topRight(), QSize(1, 1)), WHITE);
+    if (corners & BOTTOM_LEFT) fill(painter, QRect(cell.bottomLeft(), QSize(1, 1)), WHITE);
+    if (corners & BOTTOM_RIGHT) fill(painter, QRect(cell.bottomRight(), QSize(1, 1)), WHITE);
+}
+
+// The program icon, `size` pixels square: the 32-pixel design with lines
+// one pixel wide for every 32 pixels of size (rounded) and the pieces one
+// pixel in from their cells for every 32, so that every size stays sharp.
+// Below 32 pixels a cell has no room for curves or a margin: its piece is
+// drawn pixel by pixel.
+QImage drawIcon(int size)
+{
     constexpr int CELLS = 4;
-    QImage icon(SIZE, SIZE, QImage::Format_RGB32);
+    const int line = std::max(1, (size + 16) / 32);
+    const int inset = size / 32;
+    QImage icon(size, size, QImage::Format_RGB32);
     QPainter painter(&icon);
-    drawGridLines(painter, QPoint(0, 0), SIZE, CELLS);
+    drawGridLines(painter, QPoint(0, 0), size, CELLS, line);
     struct Placed {
         int column, row, piece;
     };
     const Placed pieces[] = {{1, 0, PIECE_LEFT}, {2, 0, PIECE_MIDDLE}, {3, 0, PIECE_RIGHT},
                              {1, 2, PIECE_SINGLE}, {3, 3, PIECE_TOP}};
     for (const Placed& placed : pieces) {
-        drawPiece(painter, placed.piece, gridCellBox(placed.column, placed.row, SIZE, CELLS, {0, 0}, 1), BLUE);
+        const QRectF box = gridCellBox(placed.column, placed.row, size, CELLS, {0, 0}, inset, line);
+        if (inset == 0) {
+            drawPixelPiece(painter, placed.piece, box.toRect(), BLUE);
+        } else {
+            drawPiece(painter, placed.piece, box, BLUE);
+        }
     }
     return icon;
 }
@@ -307,8 +340,8 @@ QImage drawRulesPicture(const std::vector<RulesShip>& ships, bool correct)
     const int columnNumbers[CELLS] = {1, 2, 1, 2};
     const int rowNumbers[CELLS] = {3, 0, 1, 2};
     for (int i = 0; i < CELLS; ++i) {
-        drawTinyDigit(painter, columnNumbers[i], origin.x() + gridLine(i, GRID, CELLS) + 3, origin.y() + GRID + 2, BLUE);
-        drawTinyDigit(painter, rowNumbers[i], origin.x() + GRID + 3, origin.y() + gridLine(i, GRID, CELLS) + 2, BLUE);
+        drawTinyDigit(painter, columnNumbers[i], origin.x() + gridLine(i, GRID, CELLS, 1) + 3, origin.y() + GRID + 2, BLUE);
+        drawTinyDigit(painter, rowNumbers[i], origin.x() + GRID + 3, origin.y() + gridLine(i, GRID, CELLS, 1) + 2, BLUE);
     }
     // The fleet: two destroyers and two submarines.
     drawPiece(painter, PIECE_LEFT, QRectF(1, 5, 6, 6), BLUE);
@@ -345,13 +378,16 @@ QImage withStandardPalette(const QImage& image)
     return image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
-bool save(const QImage& image, const QDir& folder, const char* name)
+bool save(const QImage& image, const QDir& folder, const QString& name)
 {
-    const QString path = folder.filePath(QString::fromUtf8(name));
-    if (withStandardPalette(image).save(path, "PNG")) return true;
+    const QString path = folder.filePath(name);
+    if (folder.mkpath(QFileInfo(path).path()) && withStandardPalette(image).save(path, "PNG")) return true;
     std::fprintf(stderr, "tavrolin-draw-art: cannot write %s\n", qPrintable(path));
     return false;
 }
+
+// The sizes of the icon theme's folders the desktop looks in.
+constexpr int ICON_SIZES[] = {16, 32, 48, 64, 128, 256};
 
 }  // namespace
 
@@ -368,8 +404,11 @@ int main(int argc, char** argv)
                                             {3, 0, PIECE_RIGHT},  {1, 2, PIECE_TOP},    {1, 3, PIECE_BOTTOM}};
     const std::vector<RulesShip> wrong = {{0, 0, PIECE_LEFT},   {1, 0, PIECE_RIGHT}, {3, 0, PIECE_SINGLE},
                                           {3, 2, PIECE_SINGLE}, {1, 3, PIECE_LEFT},  {2, 3, PIECE_RIGHT}};
-    const bool written = save(drawSpriteSheet(), folder, "sprites.png") && save(drawIcon(), folder, "icon.png") &&
-                         save(drawRulesPicture(correct, true), folder, "rules_correct.png") &&
-                         save(drawRulesPicture(wrong, false), folder, "rules_wrong.png");
+    bool written = save(drawSpriteSheet(), folder, QStringLiteral("sprites.png")) &&
+                   save(drawRulesPicture(correct, true), folder, QStringLiteral("rules_correct.png")) &&
+                   save(drawRulesPicture(wrong, false), folder, QStringLiteral("rules_wrong.png"));
+    for (const int size : ICON_SIZES) {
+        written = written && save(drawIcon(size), folder, QStringLiteral("hicolor/%1x%1/apps/tavrolin.png").arg(size));
+    }
     return written ? 0 : 1;
 }

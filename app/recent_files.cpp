@@ -1,0 +1,25 @@
+#include "app/recent_files.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+const QString RECENT_FILES_KEY = QStringLiteral("recentFiles");
+
+QSettings userSettings() { return QSettings(QSettings::UserScope, QStringLiteral("tavrolin"), QStringLiteral("tavrolin")); }
+
+}  // namespace
+
+QStringList recentFiles() { return userSettings().value(RECENT_FILES_KEY).toStringList().mid(0, RECENT_FILES_KEPT); }
+
+void rememberRecentFile(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList files = recentFiles();
+    files.removeAll(absolute);
+    files.prepend(absolute);
+    userSettings().setValue(RECENT_FILES_KEY, files.mid(0, RECENT_FILES_KEPT));
+}
+
+void clearRecentFiles() { userSettings().remove(RECENT_FILES_KEY); }
