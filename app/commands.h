@@ -14,3 +14,6 @@ inline constexpr int CMD_RULES = 32774;
 inline constexpr int CMD_HELP_CREATE = 32772;
 inline constexpr int CMD_HELP_SOLVE = 32773;
 inline constexpr int CMD_ABOUT = 57664;
+
+// Commands of the menus added after the design's own.
+inline constexpr int CMD_UNDO = 32800;

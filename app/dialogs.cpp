@@ -1,5 +1,7 @@
 #include "app/dialogs.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +119,18 @@ QRect placeControl(const DialogControl& control, QWidget* widget, const DialogUn
     return rect;
 }
 
+// The width a window manager needs to show the whole caption: the caption
+// in a title-bar font, which is often larger and bold, and room for the
+// window's icon and buttons beside it.
+int captionRoom(const QString& caption)
+{
+    constexpr int TITLE_BAR_BUTTONS = 120;
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    return QFontMetrics(titleFont).horizontalAdvance(caption) + TITLE_BAR_BUTTONS;
+}
+
 }  // namespace
 
 CTemplateDialog::CTemplateDialog(const DialogTemplate& layout, QWidget* parent) : QDialog(parent)
@@ -133,6 +147,13 @@ CTemplateDialog::CTemplateDialog(const DialogTemplate& layout, QWidget* parent) 
         widget->setGeometry(rect);
         size = size.expandedTo(QSize(rect.right() + 1 + units.horizontal(3),
                                      rect.bottom() + 1 + GROWN_EDGE_MARGIN));
+    }
+    // A dialog too narrow for its caption grows, its controls in the middle.
+    const int room = captionRoom(windowTitle());
+    if (size.width() < room) {
+        const int shift = (room - size.width()) / 2;
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->move(child->pos() + QPoint(shift, 0));
+        size.setWidth(room);
     }
     setFixedSize(size);
 }

@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 
 #include "app/commands.h"
 #include "app/recent_files.h"
 #include "app/tavrolin_app.h"
 #include "app/view_commands.h"
+#include "view/board_painter.h"
 #include "view/tavrolin_view.h"
 
 namespace {
@@ -25,10 +28,23 @@ QString droppedFile(const QMimeData* data)
 }  // namespace
 
 CMainFrame::CMainFrame(PuzzleState& state, CTavrolinApp& app, QWidget* parent)
-    : QMainWindow(parent), app_(app), view_(new CTavrolinView(state, this))
+    : QMainWindow(parent), app_(app), view_(new CTavrolinView(state, this)), scroller_(new QScrollArea(this))
 {
     setWindowTitle(QStringLiteral("簡易タヴロリン"));
-    setCentralWidget(view_);
+    // The picture keeps its size: a larger window shows it in the middle on
+    // teal, a screen too small for it scrolls.
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setAlignment(Qt::AlignCenter);
+    QPalette teal = scroller_->viewport()->palette();
+    teal.setColor(QPalette::Window, toQColor(TEAL));
+    scroller_->viewport()->setPalette(teal);
+    // Until the first paint fits it, the view takes the size the board
+    // would have in the classic window, so that there is a first paint.
+    const ScreenSize first = fittedClientSize(state, CLASSIC_DECORATION);
+    view_->setFixedSize(first.width, first.height);
+    scroller_->setWidget(view_);
+    setCentralWidget(scroller_);
+    connect(view_, &CTavrolinView::fitRequested, this, &CMainFrame::fitToBoard);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
     addCommand(file, CMD_LOAD, "ﾃﾞｰﾀ読込(&O)\tCtrl+O", QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -53,6 +69,10 @@ CMainFrame::CMainFrame(PuzzleState& state, CTavrolinApp& app, QWidget* parent)
     addCommand(help, CMD_HELP_SOLVE, "操作方法（解答時）(&A)");
     help->addSeparator();
     addCommand(help, CMD_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報 (&V)");
+
+    // The menus beyond the design's own come after them.
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    addCommand(edit, CMD_UNDO, "元に戻す(&U)\tCtrl+Z", QKeySequence(Qt::CTRL | Qt::Key_Z));
 
     // While the solver works, the menus and their shortcuts rest.
     connect(view_, &CTavrolinView::solvingChanged, menuBar(), [this](bool solving) { menuBar()->setEnabled(!solving); });
@@ -79,11 +99,31 @@ void CMainFrame::routeCommand(int command)
     if (view_->solving()) return;
     // The document and the frame carry no commands of their own.
     if (handleViewCommand(command, *view_, app_.printer())) return;
-    app_.handleCommand(command, this);
+    app_.handleCommand(command, *this);
+}
+
+void CMainFrame::fitToBoard()
+{
+    // The menu bar inside the window, and the window manager's frame and
+    // title bar outside it.
+    const QSize inner = size() - scroller_->size();
+    const QSize outer = frameGeometry().size() - geometry().size();
+    const QSize decoration = inner + outer;
+    const ScreenSize client = fittedClientSize(view_->puzzle(), {decoration.width(), decoration.height()});
+    view_->setFixedSize(client.width, client.height);
+
+    QSize wanted = QSize(client.width, client.height) + inner;
+    if (const QScreen* shown = screen()) wanted = wanted.boundedTo(shown->availableGeometry().size() - outer);
+    setMinimumSize(wanted);
+    resize(wanted);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    if (!offerToSaveChanges(*view_)) {
+        event->ignore();
+        return;
+    }
     view_->abandonSolve();
     QMainWindow::closeEvent(event);
 }
@@ -125,5 +165,5 @@ void CMainFrame::fillRecentFilesMenu(QMenu* menu)
 
 void CMainFrame::openFile(const QString& path)
 {
-    if (!view_->solving()) openPuzzleFile(*view_, path);
+    if (!view_->solving() && offerToSaveChanges(*view_)) openPuzzleFile(*view_, path);
 }

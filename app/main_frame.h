@@ -11,6 +11,7 @@
 class CTavrolinApp;
 class CTavrolinView;
 class QMenu;
+class QScrollArea;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -24,7 +25,8 @@ public:
     void routeCommand(int command);
 
 protected:
-    // The close box ends the program at once, a running solve included.
+    // The close box ends the program at once, a running solve included,
+    // once the user has answered whether to save unsaved changes.
     void closeEvent(QCloseEvent* event) override;
     // One local file is taken, unless the solver works; the load runs once
     // the drop has ended, so that its message box does not hold the drag.
@@ -36,7 +38,11 @@ private:
     // Made anew each time it opens, so that it shows the list as it is now.
     void fillRecentFilesMenu(QMenu* menu);
     void openFile(const QString& path);
+    // Fits the window to the board: as large as the picture, or as the
+    // screen where that is smaller; no smaller than that.
+    void fitToBoard();
 
     CTavrolinApp& app_;
     CTavrolinView* view_;
+    QScrollArea* scroller_;
 };

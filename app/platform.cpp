@@ -1,10 +1,15 @@
 #include "app/platform.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
 
 namespace {
 
@@ -20,6 +25,17 @@ std::optional<QString> askFile(QWidget* parent, const FileType& type, QFileDialo
 }
 
 }  // namespace
+
+void useJapaneseInQtDialogs()
+{
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    QLocale::setDefault(japanese);
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    }
+}
 
 std::optional<QString> askFileToOpen(QWidget* parent, const FileType& type)
 {
@@ -38,6 +54,20 @@ void showMessage(QWidget* parent, const QString& text, MessageKind kind)
     QMessageBox box(kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information, APPLICATION_TITLE,
                     text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+SaveAnswer askToSaveChanges(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Warning, APPLICATION_TITLE, QStringLiteral("問題の変更が保存されていません。\n保存しますか？"),
+                    QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("保存しない"), QMessageBox::DestructiveRole);
+    box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.exec();
+    if (box.clickedButton() == save) return SaveAnswer::Save;
+    if (box.clickedButton() == discard) return SaveAnswer::Discard;
+    return SaveAnswer::Cancel;
 }
 
 int runModal(QDialog& dialog) { return dialog.exec() == QDialog::Accepted ? ID_OK : ID_CANCEL; }

@@ -25,6 +25,11 @@ struct FileType {
     QString defaultExtension;  // added to a name typed without one
 };
 
+// Qt's own dialogs and buttons (file dialogs, print dialogs, message-box
+// buttons) speak Japanese, as the program does, whatever the desktop's
+// language; from Debian's Qt translations. Call once the application exists.
+void useJapaneseInQtDialogs();
+
 // The file to read or write, or nothing when the user cancels. Saving asks
 // before it replaces an existing file.
 std::optional<QString> askFileToOpen(QWidget* parent, const FileType& type);
@@ -32,6 +37,10 @@ std::optional<QString> askFileToSave(QWidget* parent, const FileType& type);
 
 // A path as the file functions of the model take it.
 std::string localPath(const QString& path);
+
+// The answer to the question whether to save changes before they are lost.
+enum class SaveAnswer { Save, Discard, Cancel };
+SaveAnswer askToSaveChanges(QWidget* parent);
 
 enum class MessageKind { Information, Warning };
 void showMessage(QWidget* parent, const QString& text, MessageKind kind = MessageKind::Warning);

@@ -14,6 +14,7 @@
 #include "app/platform.h"
 #include "app/view_commands.h"
 #include "view/board_painter.h"
+#include "view/tavrolin_view.h"
 
 namespace {
 
@@ -22,10 +23,15 @@ const char* const USAGE =
     "Composes and solves ship-placement logic puzzles; opens FILE.tvr at start.\n"
     "Qt's own options, such as -platform NAME, are taken too.\n";
 
-void onExit(QWidget* mainWindow)
+// With unsaved changes the question whether to save them, which closing
+// the window asks, stands for the exit confirmation.
+void onExit(CMainFrame& mainWindow)
 {
-    CExitConfirmDialog dialog(mainWindow);
-    if (runModal(dialog) == ID_OK) mainWindow->close();
+    if (!mainWindow.view()->history().hasUnsavedWork(mainWindow.view()->puzzle())) {
+        CExitConfirmDialog dialog(&mainWindow);
+        if (runModal(dialog) != ID_OK) return;
+    }
+    mainWindow.close();
 }
 
 template <typename Dialog>
@@ -58,6 +64,7 @@ int CTavrolinApp::run(int argc, char** argv)
         return 2;
     }
     application.setApplicationName(APPLICATION_TITLE);
+    useJapaneseInQtDialogs();
     application.setWindowIcon(QIcon(QPixmap::fromImage(loadArt("icon"))));
     // The installed desktop entry: its name and icon stand for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral("tavrolin"));
@@ -77,6 +84,7 @@ CMainFrame& CTavrolinApp::showMainWindow(const QString& startupFile)
         puzzle_.resizePending = 1;
     }
     frame_ = std::make_unique<CMainFrame>(puzzle_, *this);
+    if (!startupFile.isEmpty()) frame_->view()->history().markSaved(puzzle_);
     frame_->show();
     if (!startupFile.isEmpty()) openPuzzleFile(*frame_->view(), startupFile);
     return *frame_;
@@ -88,15 +96,15 @@ PagePrinter& CTavrolinApp::printer()
     return *printer_;
 }
 
-bool CTavrolinApp::handleCommand(int command, QWidget* mainWindow)
+bool CTavrolinApp::handleCommand(int command, CMainFrame& mainWindow)
 {
     switch (command) {
-    case CMD_ABOUT: showDialog<CAboutDialog>(mainWindow); return true;
+    case CMD_ABOUT: showDialog<CAboutDialog>(&mainWindow); return true;
     case CMD_EXIT: onExit(mainWindow); return true;
-    case CMD_HELP_CREATE: showDialog<CCreateHelpDialog>(mainWindow); return true;
-    case CMD_HELP_SOLVE: showDialog<CSolveHelpDialog>(mainWindow); return true;
-    case CMD_RULES: showDialog<CRulesDialog>(mainWindow); return true;
-    case CMD_PRINT_SETUP: printer().setup(mainWindow); return true;
+    case CMD_HELP_CREATE: showDialog<CCreateHelpDialog>(&mainWindow); return true;
+    case CMD_HELP_SOLVE: showDialog<CSolveHelpDialog>(&mainWindow); return true;
+    case CMD_RULES: showDialog<CRulesDialog>(&mainWindow); return true;
+    case CMD_PRINT_SETUP: printer().setup(&mainWindow); return true;
     default: return false;
     }
 }

@@ -10,7 +10,6 @@
 
 class CMainFrame;
 class QString;
-class QWidget;
 
 class CTavrolinApp {
 public:
@@ -27,7 +26,7 @@ public:
     CMainFrame& showMainWindow(const QString& startupFile);
 
     // Runs the command if it is one of the application's; false otherwise.
-    bool handleCommand(int command, QWidget* mainWindow);
+    bool handleCommand(int command, CMainFrame& mainWindow);
 
     // The printer of every print, preview and printer set-up. It is made
     // at the first use, when the application runs.

@@ -33,26 +33,34 @@ void reportWriteFailure(CTavrolinView& view, const QString& path, const std::str
 LoadOutcome loadIntoView(CTavrolinView& view, const QString& path)
 {
     LoadOutcome outcome = loadPuzzleFile(view.puzzle(), localPath(path));
-    if (outcome.loaded) rememberRecentFile(path);
+    if (outcome.loaded) {
+        rememberRecentFile(path);
+        view.history().markSaved(view.puzzle());
+    }
     view.invalidateAll();
     return outcome;
 }
 
 void onLoad(CTavrolinView& view)
 {
-    if (const auto path = askFileToOpen(&view, PUZZLE_FILES)) loadIntoView(view, *path);
+    if (!offerToSaveChanges(view)) return;
+    if (const auto path = askFileToOpen(&view, PUZZLE_FILES)) openPuzzleFile(view, *path);
 }
 
-void onSave(CTavrolinView& view)
+// True when the puzzle was saved.
+bool onSave(CTavrolinView& view)
 {
     const auto path = askFileToSave(&view, PUZZLE_FILES);
-    if (!path) return;
-    if (const auto error = savePuzzleFile(view.puzzle(), localPath(*path))) {
+    if (!path) return false;
+    const auto error = savePuzzleFile(view.puzzle(), localPath(*path));
+    if (error) {
         reportWriteFailure(view, *path, *error);
     } else {
         rememberRecentFile(*path);
+        view.history().markSaved(view.puzzle());
     }
     view.invalidateAll();
+    return !error;
 }
 
 void onExportText(CTavrolinView& view)
@@ -69,12 +77,28 @@ void onChangeSize(CTavrolinView& view)
     CSizeDialog dialog(&view);
     dialog.newWidth = state.boardWidth;
     dialog.newHeight = state.boardHeight;
-    if (runModal(dialog) != ID_OK) return;
+    if (runModal(dialog) != ID_OK || !offerToSaveChanges(view)) return;
     applyBoardSize(state, dialog.newWidth, dialog.newHeight);
     view.invalidateAll();
 }
 
+void onUndo(CTavrolinView& view)
+{
+    if (takeBackOneStep(view.puzzle(), view.history())) view.invalidateAll();
+}
+
 }  // namespace
+
+bool offerToSaveChanges(CTavrolinView& view)
+{
+    if (!view.history().hasUnsavedWork(view.puzzle())) return true;
+    switch (askToSaveChanges(&view)) {
+    case SaveAnswer::Save: return onSave(view);
+    case SaveAnswer::Discard: return true;
+    case SaveAnswer::Cancel: break;
+    }
+    return false;
+}
 
 bool openPuzzleFile(CTavrolinView& view, const QString& path)
 {
@@ -101,6 +125,7 @@ bool handleViewCommand(int command, CTavrolinView& view, PagePrinter& printer)
     case CMD_PRINT_DIRECT: reportPrintFailure(&view, printer.printDirect(view.puzzle())); return true;
     case CMD_PRINT_PREVIEW: printer.preview(&view, view.puzzle()); return true;
     case CMD_CHANGE_SIZE: onChangeSize(view); return true;
+    case CMD_UNDO: onUndo(view); return true;
     default: return false;
     }
 }

@@ -18,5 +18,11 @@ bool handleViewCommand(int command, CTavrolinView& view, PagePrinter& printer);
 // the file was loaded.
 bool openPuzzleFile(CTavrolinView& view, const QString& path);
 
+// Before work would be lost (a load, a new puzzle, the end of the program):
+// when the puzzle changed since it was last saved, loaded or made, asks
+// whether to save it, and saves it when the user wants. False when the user
+// cancels, or the save did not happen.
+bool offerToSaveChanges(CTavrolinView& view);
+
 // Tells the user that a print did not reach the printer.
 void reportPrintFailure(QWidget* parent, PagePrinter::Outcome outcome);

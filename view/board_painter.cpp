@@ -15,6 +15,18 @@ const char* const FLEET_LABELS[FLEET_KINDS] = {"潜水艦数", "駆逐艦数", "
 
 QRect toQRect(const ScreenRect& rect) { return QRect(rect.x, rect.y, rect.width, rect.height); }
 
+// Opaque text: its background is teal, so a shorter text never leaves
+// pieces of a longer one behind.
+void drawOpaqueText(QPainter& painter, const QString& text, ScreenPoint topLeft, Rgb colour)
+{
+    if (text.isEmpty()) return;
+    const QFontMetrics metrics(painter.font());
+    const QRect box(topLeft.x, topLeft.y, metrics.horizontalAdvance(text), metrics.height());
+    painter.fillRect(box, toQColor(TEAL));
+    painter.setPen(toQColor(colour));
+    painter.drawText(topLeft.x, topLeft.y + metrics.ascent(), text);
+}
+
 class ScreenPainter {
 public:
     ScreenPainter(QPainter& painter, const PuzzleState& state)
@@ -52,17 +64,7 @@ private:
 
     void fillTeal(const ScreenRect& fill) { painter_.fillRect(toQRect(tealFillCoverage(fill)), toQColor(TEAL)); }
 
-    // Opaque text: its background is teal, so a shorter text never leaves
-    // pieces of a longer one behind.
-    void drawText(const QString& text, ScreenPoint topLeft, Rgb colour)
-    {
-        if (text.isEmpty()) return;
-        const QFontMetrics metrics(painter_.font());
-        const QRect box(topLeft.x, topLeft.y, metrics.horizontalAdvance(text), metrics.height());
-        painter_.fillRect(box, toQColor(TEAL));
-        painter_.setPen(toQColor(colour));
-        painter_.drawText(topLeft.x, topLeft.y + metrics.ascent(), text);
-    }
+    void drawText(const QString& text, ScreenPoint topLeft, Rgb colour) { drawOpaqueText(painter_, text, topLeft, colour); }
 
     void drawFleetGroup(int kind)
     {
@@ -142,6 +144,15 @@ QFont screenTextFont()
     font.setStyleHint(QFont::TypeWriter);
     font.setPixelSize(16);
     return font;
+}
+
+void paintSolveProgress(QPainter& painter, int seconds)
+{
+    painter.save();
+    painter.setFont(screenTextFont());
+    const ScreenPoint besideTitle{TITLE_POSITION.x + SHEET_TITLE.width + 10, TITLE_POSITION.y + 3};
+    drawOpaqueText(painter, QStringLiteral("経過 %1 秒（Esc で中止）").arg(seconds), besideTitle, YELLOW);
+    painter.restore();
 }
 
 void paintView(QPainter& painter, PuzzleState& state, const std::function<void()>& fitWindow)

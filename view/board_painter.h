@@ -22,6 +22,11 @@ QImage loadArt(const char* name);
 // gothic, so that the padded status messages are all one width.
 QFont screenTextFont();
 
+// While the automatic solve works: how long it has run and that Esc stops
+// it, right of the title, over the teal there. Not part of the screen of a
+// finished solve, nor of the png command's picture.
+void paintSolveProgress(QPainter& painter, int seconds);
+
 // Draws the whole client area. When the window must be fitted to the board
 // (start-up, size change, load), fitWindow is called first, if given.
 void paintView(QPainter& painter, PuzzleState& state, const std::function<void()>& fitWindow = {});

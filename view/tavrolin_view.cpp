@@ -3,18 +3,24 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QTimer>
 
 #include "play/solve_button.h"
 #include "view/board_painter.h"
 #include "view/mouse_press.h"
 
 CTavrolinView::CTavrolinView(PuzzleState& state, QWidget* parent)
-    : QWidget(parent), state_(state), cancelKey_(new QShortcut(QKeySequence(Qt::Key_Escape), this))
+    : QWidget(parent),
+      state_(state),
+      cancelKey_(new QShortcut(QKeySequence(Qt::Key_Escape), this)),
+      progressTick_(new QTimer(this))
 {
     cancelKey_->setContext(Qt::WindowShortcut);
     cancelKey_->setEnabled(false);
     connect(cancelKey_, &QShortcut::activated, this, &CTavrolinView::cancelSolve);
     connect(&solver_, &SolveRunner::finished, this, &CTavrolinView::finishSolve);
+    progressTick_->setInterval(1000);
+    connect(progressTick_, &QTimer::timeout, this, [this] { update(); });
 
     // Anything the paint does not cover (a window enlarged past its area)
     // shows plain teal.
@@ -35,20 +41,10 @@ void CTavrolinView::paintEvent(QPaintEvent*)
     // A new puzzle (at start-up and after a size change) holds no work yet.
     const bool newPuzzle = state_.boardReady == 0;
     QPainter painter(this);
-    paintView(painter, state_, [this] { fitWindowToBoard(); });
+    paintView(painter, state_,
+              [this] { QMetaObject::invokeMethod(this, &CTavrolinView::fitRequested, Qt::QueuedConnection); });
     if (newPuzzle) history_.markSaved(state_);
-}
-
-void CTavrolinView::fitWindowToBoard()
-{
-    QWidget* frame = window();
-    // What the main window adds around the view: its menu bar inside, and
-    // the window manager's frame and title bar outside.
-    const QSize inner = frame->size() - size();
-    const QSize outer = frame->frameGeometry().size() - frame->geometry().size();
-    const QSize decoration = inner + outer;
-    const ScreenSize client = fittedClientSize(state_, {decoration.width(), decoration.height()});
-    frame->resize(QSize(client.width, client.height) + inner);
+    if (solving()) paintSolveProgress(painter, int(solveClock_.elapsed() / 1000));
 }
 
 void CTavrolinView::mousePressEvent(QMouseEvent* event) { press(event, Click::Single); }
@@ -69,6 +65,8 @@ void CTavrolinView::press(QMouseEvent* event, Click click)
 void CTavrolinView::startSolve()
 {
     beginAutoSolve(state_);
+    solveClock_.start();
+    progressTick_->start();
     repaintNow();  // the request to wait is on screen before the solver starts
     cancelKey_->setEnabled(true);
     emit solvingChanged(true);
@@ -79,6 +77,7 @@ void CTavrolinView::finishSolve(bool cancelled)
 {
     finishAutoSolve(state_, solver_.solved(), cancelled ? SolveResult::Cancelled : SolveResult::Finished);
     cancelKey_->setEnabled(false);
+    progressTick_->stop();
     emit solvingChanged(false);
     invalidateAll();
 }

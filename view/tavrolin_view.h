@@ -4,6 +4,7 @@
 // paint says so.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include "play/board_press.h"
@@ -11,6 +12,7 @@
 #include "view/solve_runner.h"
 
 class QShortcut;
+class QTimer;
 
 class CTavrolinView : public QWidget {
     Q_OBJECT
@@ -37,6 +39,9 @@ public:
 
 signals:
     void solvingChanged(bool solving);
+    // The board's size is new (start-up, a size change, a load): the main
+    // window should fit it. Sent once the paint that found it has ended.
+    void fitRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,7 +51,6 @@ protected:
 
 private:
     void press(QMouseEvent* event, Click click);
-    void fitWindowToBoard();
     void startSolve();
     void finishSolve(bool cancelled);
 
@@ -54,4 +58,6 @@ private:
     WorkHistory history_;
     SolveRunner solver_;
     QShortcut* cancelKey_;
+    QTimer* progressTick_;       // repaints the solve's running time each second
+    QElapsedTimer solveClock_;
 };

@@ -49,7 +49,7 @@ private slots:
         CTavrolinApp app;
         CMainFrame frame(state, app);
         const QList<QAction*> bar = frame.menuBar()->actions();
-        QCOMPARE(bar.size(), 3);
+        QCOMPARE(bar.size(), 4);  // the design's three, then the menus added after them
 
         QCOMPARE(bar[0]->text(), QStringLiteral("ﾌｧｲﾙ(&F)"));
         const MenuItem file[] = {{"ﾃﾞｰﾀ読込(&O)\tCtrl+O", CMD_LOAD, "Ctrl+O"},
@@ -84,6 +84,11 @@ private slots:
                                  {"ﾊﾞｰｼﾞｮﾝ情報 (&V)", CMD_ABOUT, ""}};
         QVERIFY(bar[2]->menu());
         compareMenu(bar[2]->menu()->actions(), help);
+
+        QCOMPARE(bar[3]->text(), QStringLiteral("編集(&E)"));
+        const MenuItem edit[] = {{"元に戻す(&U)\tCtrl+Z", CMD_UNDO, "Ctrl+Z"}};
+        QVERIFY(bar[3]->menu());
+        compareMenu(bar[3]->menu()->actions(), edit);
 
         QCOMPARE(frame.windowTitle(), QStringLiteral("簡易タヴロリン"));
         QVERIFY(frame.findChildren<QToolBar*>().isEmpty());

@@ -1,0 +1,238 @@
+// Nothing a click loses: the question before unsaved work goes, the undo of
+// a clear, a double-click on a button, a window that fits the screen, the
+// running time of a long solve, Qt's own dialogs in Japanese.
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "app/commands.h"
+#include "app/dialogs.h"
+#include "app/main_frame.h"
+#include "app/platform.h"
+#include "app/tavrolin_app.h"
+#include "play/board_size.h"
+#include "tests/support/test_puzzles.h"
+#include "view/tavrolin_view.h"
+
+namespace {
+
+QPoint centreOf(const ScreenRect& rect) { return QPoint(rect.x + rect.width / 2, rect.y + rect.height / 2); }
+
+// Answers the next message box with the button of that text, and keeps
+// what the box asked.
+class Answerer {
+public:
+    explicit Answerer(const QString& button)
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this, button] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(window);
+                if (!box || !box->isVisible()) continue;
+                asked_ = box->text();
+                for (QAbstractButton* choice : box->buttons()) {
+                    if (choice->text() == button) choice->click();
+                }
+            }
+        });
+        timer_.start();
+    }
+    const QString& asked() const { return asked_; }
+
+private:
+    QTimer timer_;
+    QString asked_;
+};
+
+const QString SAVE_QUESTION = QStringLiteral("問題の変更が保存されていません。\n保存しますか？");
+
+}  // namespace
+
+class NoLossTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A shown main window on the start-up puzzle, painted once.
+    void start()
+    {
+        state = PuzzleState();
+        frame = std::make_unique<CMainFrame>(state, app);
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        QTRY_COMPARE(state.boardReady, std::int8_t(2));
+    }
+
+    void click(const ScreenRect& rect, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(frame->view(), button, {}, centreOf(rect));
+    }
+
+    PuzzleState state;
+    CTavrolinApp app;
+    std::unique_ptr<CMainFrame> frame;
+
+private slots:
+    void cleanup() { frame.reset(); }
+
+    void closingAsksBeforeUnsavedWorkGoes()
+    {
+        start();
+        click(paletteSlotRect(state, ITEM_FIRST_NUMBER + 2));
+        click(colClueRect(state, 4));
+        QCOMPARE(state.colClue[4], 2);
+        {
+            const Answerer cancel(QStringLiteral("キャンセル"));
+            QVERIFY(!frame->close());
+            QCOMPARE(cancel.asked(), SAVE_QUESTION);
+        }
+        QVERIFY(frame->isVisible());
+        const Answerer discard(QStringLiteral("保存しない"));
+        QVERIFY(frame->close());
+        QCOMPARE(discard.asked(), SAVE_QUESTION);
+    }
+
+    void exitWithoutChangesAsksOnlyWhetherToEnd()
+    {
+        start();
+        click(paletteSlotRect(state, ITEM_FIRST_NUMBER + 2));  // choosing in the palette is no work
+        bool asked = false;
+        QTimer::singleShot(50, [&asked] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* dialog = dynamic_cast<CExitConfirmDialog*>(window)) {
+                    asked = true;
+                    dialog->reject();
+                }
+            }
+        });
+        frame->routeCommand(CMD_EXIT);
+        QVERIFY(asked);
+        QVERIFY(frame->isVisible());
+    }
+
+    void newSizeAsksBeforeUnsavedWorkGoes()
+    {
+        start();
+        click(paletteSlotRect(state, 6));
+        click(cellRect(2, 2));
+        const Answerer cancel(QStringLiteral("キャンセル"));
+        QTimer::singleShot(50, [] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<CSizeDialog*>(window)) dialog->accept();
+            }
+        });
+        frame->routeCommand(CMD_CHANGE_SIZE);
+        QCOMPARE(cancel.asked(), SAVE_QUESTION);
+        QCOMPARE(state.cells[2][2].piece, PIECE_MIDDLE);
+        QCOMPARE(state.boardReady, std::int8_t(2));
+    }
+
+    void undoCommandTakesBackClearAll()
+    {
+        start();
+        click(paletteSlotRect(state, 1));
+        click(cellRect(3, 3));
+        click(upperButtonRect(state));  // 全クリア
+        QCOMPARE(state.cells[3][3].piece, PIECE_UNDECIDED);
+        frame->routeCommand(CMD_UNDO);
+        QCOMPARE(state.cells[3][3].piece, PIECE_SINGLE);
+        QCOMPARE(state.cells[3][3].given, 1);
+    }
+
+    void doubleClickOnAButtonIsOneClick()
+    {
+        start();
+        // What a window system sends: a press and a release, then a double
+        // click in place of the second press.
+        const QPoint point = centreOf(lowerButtonRect(state));
+        QTest::mouseClick(frame->view(), Qt::LeftButton, {}, point);
+        QMouseEvent second(QEvent::MouseButtonDblClick, point, frame->view()->mapToGlobal(point), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(frame->view(), &second);
+        QCOMPARE(int(state.editMode), int(MODE_SOLVE));  // not back to creation mode at the second click
+    }
+
+    void windowFitsTheScreenAndShowsEverything()
+    {
+        start();
+        applyBoardSize(state, 20, 20);
+        frame->view()->invalidateAll();
+        QTRY_COMPARE(state.boardReady, std::int8_t(2));
+        const ScreenSize client = minimumClientSize(state);
+        QTRY_VERIFY(frame->view()->width() >= client.width && frame->view()->height() >= client.height);
+        const QRect screen = frame->screen()->availableGeometry();
+        QTRY_VERIFY(frame->frameGeometry().width() <= screen.width());
+        QVERIFY(frame->frameGeometry().height() <= screen.height());
+        QVERIFY(frame->minimumWidth() <= screen.width() && frame->minimumHeight() <= screen.height());
+
+        auto* scroller = frame->findChild<QScrollArea*>();
+        QVERIFY(scroller);
+        const QWidget* view = frame->view();
+        const auto shown = [scroller] { return scroller->viewport()->size(); };
+        const ScreenSize outer = windowSize(state);
+        // At its own size where the screen has room; scrolling to every part where it has not.
+        if (outer.width <= screen.width() && outer.height <= screen.height()) {
+            QTRY_VERIFY(shown().width() >= view->width() && shown().height() >= view->height());
+        } else {
+            QTRY_VERIFY(scroller->horizontalScrollBar()->maximum() + shown().width() >= view->width());
+            QTRY_VERIFY(scroller->verticalScrollBar()->maximum() + shown().height() >= view->height());
+        }
+    }
+
+    void enlargedWindowShowsThePictureInTheMiddle()
+    {
+        start();
+        QTRY_COMPARE(frame->frameGeometry().width(), windowSize(state).width);
+        frame->resize(frame->size() + QSize(200, 100));
+        auto* scroller = frame->findChild<QScrollArea*>();
+        QTRY_COMPARE(frame->view()->x(), (scroller->viewport()->width() - frame->view()->width()) / 2);
+        QVERIFY(frame->view()->x() >= 99);
+        QCOMPARE(frame->view()->y(), (scroller->viewport()->height() - frame->view()->height()) / 2);
+    }
+
+    void longSolveShowsItsTimeUntilItEnds()
+    {
+        start();
+        applyBoardSize(state, 20, 20);  // no numbers: the solve takes long
+        frame->view()->invalidateAll();
+        QTRY_COMPARE(state.boardReady, std::int8_t(2));
+        click(lowerButtonRect(state));  // to solving mode
+        const auto yellowBesideTitle = [this] {
+            const QImage shot = frame->view()->grab().toImage();
+            const qreal scale = shot.devicePixelRatio();
+            int yellow = 0;
+            for (int x = 180; x < 380; ++x) {
+                for (int y = 5; y < 27; ++y) yellow += shot.pixelColor(int(x * scale), int(y * scale)) == QColor(255, 255, 0);
+            }
+            return yellow;
+        };
+        QCOMPARE(yellowBesideTitle(), 0);
+        click(upperButtonRect(state));  // 自動解答
+        QVERIFY(frame->view()->solving());
+        QVERIFY(yellowBesideTitle() > 50);
+        QTest::keyClick(frame->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!frame->view()->solving());
+        QCOMPARE(yellowBesideTitle(), 0);
+    }
+
+    void qtDialogsSpeakJapanese()
+    {
+        useJapaneseInQtDialogs();
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("キャンセル"));
+    }
+
+    void smallDialogsShowTheirWholeCaption()
+    {
+        CExitConfirmDialog dialog;
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        QVERIFY(dialog.width() > 2 * QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()));
+    }
+};
+
+QTEST_MAIN(NoLossTest)
+#include "no_loss_test.moc"
