@@ -103,6 +103,8 @@ struct PuzzleState {
     LineTable rowNonSea{};
     std::int32_t uncluedColShips = 0;
     std::int32_t uncluedRowShips = 0;
+
+    bool operator==(const PuzzleState&) const = default;
 };
 
 using FleetCounts = std::array<int, FLEET_KINDS>;
