@@ -1,5 +1,6 @@
 #include "cli/cli_common.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "model/puzzle_file.h"
@@ -21,6 +22,16 @@ bool loadPuzzleOrReport(PuzzleState& state, const std::string& path)
     const LoadOutcome outcome = loadPuzzleFile(state, path);
     if (!outcome.loaded) reportError(path, outcome.error);
     return outcome.loaded;
+}
+
+bool outputIsInputFile(const std::string& input, const std::string& output)
+{
+    // Compares the files (device and inode); an output that does not exist
+    // yet cannot be the input, and neither can one that cannot be looked at.
+    std::error_code unknown;
+    if (!std::filesystem::equivalent(input, output, unknown)) return false;
+    reportError(output, "is the puzzle file being read; name another output file");
+    return true;
 }
 
 void printTextPicture(const PuzzleState& state)

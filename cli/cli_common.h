@@ -29,6 +29,10 @@ int usageError(const CliCommand& command, const std::string& reason);
 // Loads the file into state, or reports why it cannot be read.
 bool loadPuzzleOrReport(PuzzleState& state, const std::string& path);
 
+// Whether the output names the input file itself, however it is spelled
+// (another path, a link, a hard link); reports it when it does.
+bool outputIsInputFile(const std::string& input, const std::string& output);
+
 // Writes the board as the text picture, in UTF-8.
 void printTextPicture(const PuzzleState& state);
 

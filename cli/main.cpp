@@ -1,4 +1,5 @@
 // tavrolin-cli: the puzzle tools for scripts and tests, without a window.
+#include <algorithm>
 #include <iostream>
 
 #include "cli/cli_common.h"
@@ -51,6 +52,10 @@ int main(int argc, char** argv)
         if (wantsHelp(arguments)) {
             printCommandHelp(*command);
             return EXIT_OK;
+        }
+        // Every argument is a file name or an option: an empty one is a slip.
+        if (std::find(arguments.begin(), arguments.end(), "") != arguments.end()) {
+            return usageError(*command, "an empty argument where a file name belongs");
         }
         return command->run(arguments);
     }

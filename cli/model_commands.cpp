@@ -60,6 +60,7 @@ int runShow(const Arguments& arguments)
 int runText(const Arguments& arguments)
 {
     if (arguments.size() != 2) return usageError(TEXT_COMMAND, "expects a puzzle file and an output file");
+    if (outputIsInputFile(arguments[0], arguments[1])) return EXIT_USAGE_OR_FILE;
     PuzzleState state;
     if (!loadPuzzleOrReport(state, arguments[0])) return EXIT_USAGE_OR_FILE;
     if (auto error = writeTextExport(state, arguments[1])) {

@@ -8,6 +8,7 @@ namespace {
 int runPdf(const Arguments& arguments)
 {
     if (arguments.size() != 2) return usageError(PDF_COMMAND, "expects a puzzle file and an output file");
+    if (outputIsInputFile(arguments[0], arguments[1])) return EXIT_USAGE_OR_FILE;
     PuzzleState state;
     if (!loadPuzzleOrReport(state, arguments[0])) return EXIT_USAGE_OR_FILE;
 

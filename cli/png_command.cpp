@@ -13,6 +13,7 @@ namespace {
 int runPng(const Arguments& arguments)
 {
     if (arguments.size() != 2) return usageError(PNG_COMMAND, "expects a puzzle file and an output file");
+    if (outputIsInputFile(arguments[0], arguments[1])) return EXIT_USAGE_OR_FILE;
     PuzzleState state;
     if (!loadPuzzleOrReport(state, arguments[0])) return EXIT_USAGE_OR_FILE;
 

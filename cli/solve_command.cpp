@@ -39,6 +39,7 @@ int runSolve(const Arguments& arguments)
         }
     }
     if (input.empty()) return usageError(SOLVE_COMMAND, "expects one puzzle file");
+    if (!output.empty() && outputIsInputFile(input, output)) return EXIT_USAGE_OR_FILE;
 
     PuzzleState state;
     if (!loadPuzzleOrReport(state, input)) return EXIT_USAGE_OR_FILE;

@@ -1,16 +1,14 @@
 #include "model/byte_stream.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <system_error>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+#include <random>
 
 namespace {
 
@@ -19,14 +17,73 @@ constexpr std::uint8_t LF = 10;
 
 std::string errnoText() { return std::strerror(errno); }
 
-bool flushToDisk(std::FILE* file)
+// The file a save replaces: the target itself, or the file a link leads
+// to. `existing` tells whether it is there; its mode is then in `status`.
+struct SaveTarget {
+    std::string path;
+    bool existing = false;
+    struct stat status {};
+};
+
+std::optional<std::string> findSaveTarget(const std::string& path, SaveTarget& target)
 {
-    if (std::fflush(file) != 0) return false;
-#ifdef _WIN32
-    return _commit(_fileno(file)) == 0;
-#else
-    return fsync(fileno(file)) == 0;
-#endif
+    if (path.empty()) return std::string("no file name");
+    target.path = path;
+    struct stat link {};
+    if (lstat(path.c_str(), &link) != 0) {
+        return errno == ENOENT ? std::nullopt : std::optional(errnoText());
+    }
+    if (S_ISLNK(link.st_mode)) {
+        std::error_code error;
+        target.path = std::filesystem::canonical(path, error).string();
+        if (error) return "is a link to a file that cannot be reached (" + error.message() + ")";
+    }
+    if (stat(target.path.c_str(), &target.status) != 0) return errnoText();
+    if (S_ISDIR(target.status.st_mode)) return std::string("is a folder");
+    if (!S_ISREG(target.status.st_mode)) return std::string("is not a regular file");
+    target.existing = true;
+    return std::nullopt;
+}
+
+// Creates a file of a fresh name in the folder, exclusively and without
+// following a link, so that no other file can be written through it.
+int createPrivateFile(const std::filesystem::path& folder, std::string& name)
+{
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+        name = (folder / (std::string(".tavrolin-") + suffix + ".tmp")).string();
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool writeAll(int fd, const Bytes& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return false;
+        if (written == 0) {  // no room and no error said so
+            errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// The rename itself is on disk only once its folder is; a failure here
+// loses nothing that a crash right after the save would not.
+void flushFolder(const std::filesystem::path& folder)
+{
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
 }
 
 }  // namespace
@@ -53,7 +110,7 @@ Bytes fromTextMode(const Bytes& onDisk)
     return out;
 }
 
-ReadResult readFileBytes(const std::string& path)
+ReadResult readFileBytes(const std::string& path, std::size_t limit)
 {
     ReadResult result;
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -61,38 +118,40 @@ ReadResult readFileBytes(const std::string& path)
         result.error = errnoText();
         return result;
     }
-    std::uint8_t buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        result.bytes.insert(result.bytes.end(), buffer, buffer + got);
+    result.bytes.resize(limit + 1);
+    const std::size_t got = std::fread(result.bytes.data(), 1, result.bytes.size(), file);
+    result.bytes.resize(got);
+    if (std::ferror(file)) {
+        result.error = errnoText();
+    } else if (got > limit) {
+        result.error = "larger than " + std::to_string(limit) + " bytes";
     }
-    if (std::ferror(file)) result.error = errnoText();
     std::fclose(file);
     return result;
 }
 
 std::optional<std::string> writeFileReplacing(const std::string& path, const Bytes& bytes)
 {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    if (fs::is_directory(target)) return std::string("is a folder");
-    const fs::path temporary = target.string() + ".tmp~";
+    SaveTarget target;
+    if (auto refused = findSaveTarget(path, target)) return refused;
+    std::filesystem::path folder = std::filesystem::path(target.path).parent_path();
+    if (folder.empty()) folder = ".";
 
-    std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
-    if (!file) return errnoText();
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && flushToDisk(file);
-    const std::string writeError = written ? std::string() : errnoText();
-    const bool closed = std::fclose(file) == 0;
-    std::error_code ignored;
-    if (!written || !closed) {
-        fs::remove(temporary, ignored);
-        return written ? errnoText() : writeError;
+    std::string temporary;
+    const int fd = createPrivateFile(folder, temporary);
+    if (fd < 0) return errnoText();
+    std::optional<std::string> error;
+    if (target.existing && fchmod(fd, target.status.st_mode & 0777) != 0) {
+        error = errnoText();
+    } else if (!writeAll(fd, bytes) || fsync(fd) != 0) {
+        error = errnoText();
     }
-    std::error_code renameError;
-    fs::rename(temporary, target, renameError);
-    if (renameError) {
-        fs::remove(temporary, ignored);
-        return renameError.message();
+    if (close(fd) != 0 && !error) error = errnoText();
+    if (!error && std::rename(temporary.c_str(), target.path.c_str()) != 0) error = errnoText();
+    if (error) {
+        unlink(temporary.c_str());
+        return error;
     }
+    flushFolder(folder);
     return std::nullopt;
 }

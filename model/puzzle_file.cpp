@@ -1,5 +1,6 @@
 #include "model/puzzle_file.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "model/move_record.h"
@@ -9,12 +10,25 @@ namespace {
 constexpr int OFFSET = 48;
 constexpr int CLOSING_LINE_FEEDS = 4;
 
+// The values an offset byte and an offset pair give back unchanged. A pair
+// stores the quotient and the remainder by 100, both with the value's sign,
+// so below -48 the remainders of -49 to -99 no longer fit a byte.
+constexpr int OFFSET_BYTE_LOW = -OFFSET;
+constexpr int OFFSET_BYTE_HIGH = 255 - OFFSET;
+constexpr int OFFSET_PAIR_LOW = OFFSET_BYTE_LOW;
+constexpr int OFFSET_PAIR_HIGH = OFFSET_BYTE_HIGH * 100 + 99;
+
+// Every value the loader checks lies within what its encoding holds. The
+// working counts it does not check (unknownCells, a fleet entry's
+// remaining, the solver's line tables) are saved clamped to that range: a
+// count that wrapped would come back as an unrelated number.
 class Writer {
 public:
     void raw(int value) { bytes_.push_back(static_cast<std::uint8_t>(value)); }
-    void offsetByte(int value) { raw(value + OFFSET); }
+    void offsetByte(int value) { raw(std::clamp(value, OFFSET_BYTE_LOW, OFFSET_BYTE_HIGH) + OFFSET); }
     void offsetPair(int value)
     {
+        value = std::clamp(value, OFFSET_PAIR_LOW, OFFSET_PAIR_HIGH);
         offsetByte(value / 100);  // C++ division truncates toward zero, as the format wants
         offsetByte(value % 100);
     }
@@ -29,6 +43,13 @@ public:
     explicit Reader(const Bytes& bytes) : bytes_(bytes) {}
 
     bool endedEarly() const { return endedEarly_; }
+    // Whether all that is left is at most `count` line feeds.
+    bool onlyLineFeedsLeft(std::size_t count) const
+    {
+        return bytes_.size() - position_ <= count &&
+               std::all_of(bytes_.begin() + static_cast<std::ptrdiff_t>(position_), bytes_.end(),
+                           [](std::uint8_t byte) { return byte == '\n'; });
+    }
     int raw() { return static_cast<std::int8_t>(next()); }
     int offsetByte() { return next() - OFFSET; }
     int offsetPair()
@@ -134,7 +155,9 @@ Bytes encodePuzzleFile(const PuzzleState& state)
     writer.offsetPair(state.moveCount);
     auto writeOne = [&writer](auto value) { writer.offsetByte(value); };
     walkTables(writeOne, state);
-    writer.raw(state.solveStatus);
+    // The read error tells of a load that failed, not of the puzzle on
+    // screen: saved, it would make the good puzzle reopen as a failed load.
+    writer.raw(state.solveStatus == STATUS_READ_ERROR ? STATUS_NONE : state.solveStatus);
     for (int i = 0; i < CLOSING_LINE_FEEDS; ++i) writer.raw('\n');
     return writer.take();
 }
@@ -153,6 +176,9 @@ std::optional<std::string> decodePuzzleFile(const Bytes& logical, PuzzleState& i
     walkTables(readOne, into);
     into.solveStatus = static_cast<Status>(reader.raw());
     if (reader.endedEarly()) return std::string("the file ends early");
+    // The closing line feeds carry nothing, and a file cut before them loses
+    // nothing; anything else after the status is not part of a puzzle file.
+    if (!reader.onlyLineFeedsLeft(CLOSING_LINE_FEEDS)) return std::string("not a puzzle file (bytes after its end)");
     if (auto invalid = findInvalidValue(into)) return "not a puzzle file (" + *invalid + ")";
     return std::nullopt;
 }
@@ -160,7 +186,7 @@ std::optional<std::string> decodePuzzleFile(const Bytes& logical, PuzzleState& i
 LoadOutcome loadPuzzleFile(PuzzleState& state, const std::string& path)
 {
     LoadOutcome outcome;
-    const ReadResult file = readFileBytes(path);
+    const ReadResult file = readFileBytes(path, PUZZLE_FILE_MAX_DISK_SIZE);
     PuzzleState decoded = state;
     if (file.error) {
         outcome.error = *file.error;

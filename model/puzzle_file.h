@@ -2,6 +2,7 @@
 // values stored as value + 48, written through the text-mode line-end rule.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -9,13 +10,20 @@
 #include "model/puzzle_state.h"
 
 inline constexpr int PUZZLE_FILE_LOGICAL_SIZE = 2024;  // before line ends become CR LF
+// The most a puzzle file can take on disk, were every byte a line feed that
+// became CR LF. The loader reads no more than this and refuses a longer file.
+inline constexpr std::size_t PUZZLE_FILE_MAX_DISK_SIZE = 2 * PUZZLE_FILE_LOGICAL_SIZE;
 
-// The file's logical bytes (before the line-end rule) for a state.
+// The file's logical bytes (before the line-end rule) for a state. The read
+// error status is stored as no status; working counts beyond what their
+// bytes hold are stored clamped.
 Bytes encodePuzzleFile(const PuzzleState& state);
 
 // Decodes logical bytes into `into`, which keeps every field the file does
-// not carry. Returns the reason when the bytes end early or hold a value
-// outside the ranges the program can use; `into` may then be half written.
+// not carry. The four closing line feeds may be missing, in part or whole.
+// Returns the reason when the bytes end early, go on with anything but those
+// line feeds after the status, or hold a value outside the ranges the
+// program can use; `into` may then be half written.
 std::optional<std::string> decodePuzzleFile(const Bytes& logical, PuzzleState& into);
 
 struct LoadOutcome {
@@ -23,12 +31,13 @@ struct LoadOutcome {
     std::string error;  // why the file was not loaded
 };
 
-// Loads a puzzle file. On success every saved field is replaced, the next
-// paint fits the window (and clears it unless the file carries the read
-// error status). On any failure only solveStatus changes, to
+// Loads a puzzle file, reading no more of it than a puzzle file can hold.
+// On success every saved field is replaced, the next paint fits the window
+// (and clears it unless the file carries the read error status, as files
+// of older versions can). On any failure only solveStatus changes, to
 // STATUS_READ_ERROR: the open puzzle is kept as it was.
 LoadOutcome loadPuzzleFile(PuzzleState& state, const std::string& path);
 
 // Saves the state; an existing file is replaced only once the whole new
-// file is on disk. Returns the reason on failure.
+// file is on disk (see writeFileReplacing). Returns the reason on failure.
 std::optional<std::string> savePuzzleFile(const PuzzleState& state, const std::string& path);

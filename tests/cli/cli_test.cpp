@@ -39,7 +39,8 @@ TEST_F(CliTest, HelpForTheToolAndEachCommand)
 
 TEST_F(CliTest, UsageErrorsExitWithTwoAndOneLine)
 {
-    for (const char* arguments : {"", "frobnicate", "show", "show a.tvr b.tvr", "text only-one.tvr"}) {
+    for (const char* arguments : {"", "frobnicate", "show", "show a.tvr b.tvr", "text only-one.tvr", "show ''",
+                                  "text a.tvr ''", "solve a.tvr -o ''", "solve '' a.tvr", "png '' a.png"}) {
         const CliRun result = run(arguments);
         EXPECT_EQ(result.status, 2) << arguments;
         if (*arguments != '\0') {
@@ -64,6 +65,36 @@ TEST_F(CliTest, UnreadableOrDamagedFileIsNamedOnOneLine)
     EXPECT_FALSE(std::filesystem::exists(dir.file("out.txt")));
 }
 
+TEST_F(CliTest, FileLargerThanAPuzzleFileIsRefusedOnOneLine)
+{
+    const std::string large = dir.file("large.tvr");
+    std::ofstream{large};
+    std::filesystem::resize_file(large, 300u << 20);  // sparse
+    for (const std::string& file : {large, std::string("/dev/zero")}) {
+        const CliRun result = run("show " + file);
+        EXPECT_EQ(result.status, 2) << file;
+        EXPECT_EQ(result.err, "tavrolin-cli: " + file + ": larger than 4048 bytes\n");
+    }
+}
+
+TEST_F(CliTest, OutputThatIsTheInputFileIsRefused)
+{
+    const std::string puzzle = savedPuzzle();
+    const std::string before = readWholeFile(puzzle);
+    std::filesystem::create_symlink(puzzle, dir.file("link.tvr"));
+    std::filesystem::create_hard_link(puzzle, dir.file("hard.tvr"));
+    for (const std::string output : {puzzle, dir.file("./puzzle.tvr"), dir.file("link.tvr"), dir.file("hard.tvr")}) {
+        for (const std::string& command : {"text " + puzzle + " " + output, "png " + puzzle + " " + output,
+                                           "pdf " + puzzle + " " + output, "solve " + puzzle + " -o " + output}) {
+            const CliRun result = run(command);
+            EXPECT_EQ(result.status, 2) << command;
+            EXPECT_EQ(result.err, "tavrolin-cli: " + output + ": is the puzzle file being read; name another output file\n");
+        }
+    }
+    EXPECT_EQ(readWholeFile(puzzle), before);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.tvr")));
+}
+
 TEST_F(CliTest, ShowPrintsThePuzzleAndItsPicture)
 {
     const CliRun result = run("show " + savedPuzzle());
@@ -83,7 +114,8 @@ TEST_F(CliTest, TextWritesTheSameBytesAsTheExport)
     EXPECT_EQ(result.status, 0) << result.err;
     PuzzleState state;
     ASSERT_TRUE(loadPuzzleFile(state, puzzle).loaded);
-    EXPECT_EQ(readFileBytes(out).bytes, textExportBytes(state));
+    const Bytes expected = textExportBytes(state);
+    EXPECT_EQ(readWholeFile(out), std::string(expected.begin(), expected.end()));
 
     const CliRun failed = run("text " + puzzle + " " + dir.file("no/folder/out.txt"));
     EXPECT_EQ(failed.status, 2);
@@ -96,7 +128,8 @@ TEST_F(CliTest, PngIsTheClientAreaAtTheWindowsSize)
     const CliRun result = run("png " + savedPuzzle() + " " + out);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(result.err.empty()) << result.err;
-    const Bytes image = readFileBytes(out).bytes;
+    const std::string png = readWholeFile(out);
+    const Bytes image(png.begin(), png.end());
     ASSERT_GT(image.size(), 24u);
     EXPECT_TRUE(std::equal(image.begin() + 1, image.begin() + 4, "PNG"));
     auto bigEndian = [&image](int at) { return image[at] << 24 | image[at + 1] << 16 | image[at + 2] << 8 | image[at + 3]; };

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -16,44 +22,7 @@ PuzzleState defaultPuzzleAfterFirstPaint()
     return state;
 }
 
-// A state with every saved field away from its start value. Width 13 is
-// stored as the raw byte 13 right before the height's line feed.
-PuzzleState busyPuzzle()
-{
-    PuzzleState state = emptyPuzzle(13, 10);
-    state.editMode = MODE_SOLVE_MOVES;
-    state.boardReady = 1;
-    state.selectedItem = 5;
-    state.unknownCells = 387;
-    state.moveCount = 2;
-    state.cells[1][1] = {PIECE_LEFT, 1};
-    state.cells[2][1] = {PIECE_RIGHT, 1};
-    state.cells[4][4] = {PIECE_SEA, 1};
-    state.cells[13][10] = {PIECE_SINGLE, 0};
-    state.cells[7][3] = {PIECE_SHIP, 0};
-    state.cells[8][8] = {PIECE_SEA, 0};
-    state.colClue[1] = 0;
-    state.colClue[13] = 15;
-    state.rowClue[10] = 7;
-    state.colRemain[2] = 103;
-    state.rowRemain[5] = 2;
-    state.colUnknown[3] = 4;
-    state.rowUnknown[9] = 0;
-    state.fleet = {{{15, 3}, {7, 0}, {2, 1}, {0, 0}, {1, 1}}};
-    state.undoX[0] = 13;
-    state.undoY[0] = 10;
-    state.undoPiece[0] = 0;
-    state.undoX[1] = 8;
-    state.undoY[1] = 8;
-    state.undoPiece[1] = 7;
-    state.undoX[299] = 20;  // a stale entry past the recorded moves
-    state.undoY[299] = 21;
-    state.undoPiece[299] = 6;
-    state.solveStatus = STATUS_ALTERNATIVE;
-    return state;
-}
-
-Bytes readBytes(const std::string& path) { return readFileBytes(path).bytes; }
+Bytes readBytes(const std::string& path) { return readFileBytes(path, PUZZLE_FILE_MAX_DISK_SIZE).bytes; }
 
 void writeBytes(const std::string& path, const Bytes& bytes)
 {
@@ -167,12 +136,27 @@ TEST_F(PuzzleFileTest, SaveLoadSaveGivesBackEveryFieldAndTheSameBytes)
     EXPECT_EQ(readBytes(again), first);
 }
 
-TEST_F(PuzzleFileTest, FileSavedWithTheReadErrorReloadsAsAFailedLoad)
+TEST_F(PuzzleFileTest, SaveStoresNoStatusInsteadOfTheReadError)
+{
+    // After a failed load the good puzzle is open with the read error.
+    PuzzleState open = busyPuzzle();
+    open.solveStatus = STATUS_READ_ERROR;
+    EXPECT_EQ(encodePuzzleFile(open)[2019], STATUS_NONE);
+    ASSERT_FALSE(savePuzzleFile(open, path));
+
+    PuzzleState state;
+    ASSERT_TRUE(loadPuzzleFile(state, path).loaded);
+    EXPECT_EQ(state.solveStatus, STATUS_NONE);
+    EXPECT_EQ(state.boardReady, 1);
+}
+
+TEST_F(PuzzleFileTest, OlderFileWithTheReadErrorReloadsAsAFailedLoad)
 {
     PuzzleState saved = busyPuzzle();
     saved.boardReady = 2;
-    saved.solveStatus = STATUS_READ_ERROR;
-    ASSERT_FALSE(savePuzzleFile(saved, path));
+    Bytes logical = encodePuzzleFile(saved);
+    logical[2019] = STATUS_READ_ERROR;
+    writeBytes(path, toTextMode(logical));
 
     PuzzleState state;
     ASSERT_TRUE(loadPuzzleFile(state, path).loaded);
@@ -180,6 +164,28 @@ TEST_F(PuzzleFileTest, FileSavedWithTheReadErrorReloadsAsAFailedLoad)
     EXPECT_EQ(state.boardReady, 2);
     EXPECT_EQ(state.resizePending, 1);
     EXPECT_EQ(state.boardWidth, 13);
+}
+
+TEST_F(PuzzleFileTest, WorkingCountsBeyondTheirBytesAreSavedClamped)
+{
+    struct Case {
+        int saved, loaded;
+    };
+    // An offset pair holds -48..20799 and an offset byte -48..207 unchanged.
+    const Case pairs[] = {{-4799, -48}, {-49, -48}, {-48, -48}, {20799, 20799}, {30000, 20799}};
+    const Case bytes[] = {{-4799, -48}, {-48, -48}, {207, 207}, {208, 207}, {100000, 207}};
+    for (int i = 0; i < 5; ++i) {
+        PuzzleState state = busyPuzzle();
+        state.unknownCells = static_cast<std::int16_t>(pairs[i].saved);
+        state.fleet[2].remaining = bytes[i].saved;
+        state.rowRemain[4] = bytes[i].saved;
+        ASSERT_FALSE(savePuzzleFile(state, path));
+        PuzzleState loaded;
+        ASSERT_TRUE(loadPuzzleFile(loaded, path).loaded);
+        EXPECT_EQ(loaded.unknownCells, pairs[i].loaded) << pairs[i].saved;
+        EXPECT_EQ(loaded.fleet[2].remaining, bytes[i].loaded) << bytes[i].saved;
+        EXPECT_EQ(loaded.rowRemain[4], bytes[i].loaded) << bytes[i].saved;
+    }
 }
 
 TEST_F(PuzzleFileTest, MissingFileReportsReadErrorAndKeepsThePuzzle)
@@ -208,19 +214,39 @@ TEST_F(PuzzleFileTest, FileEndingEarlyKeepsTheOpenPuzzle)
     }
 }
 
-TEST_F(PuzzleFileTest, FileEndingRightAfterTheStatusLoads)
+TEST_F(PuzzleFileTest, OnlyTheClosingLineFeedsMayFollowTheStatus)
 {
+    struct Case {
+        const char* ending;  // what follows the status byte, before the line-end rule
+        bool loads;
+    };
+    const Case cases[] = {
+        {"\n\n\n\n", true}, {"", true}, {"\n", true}, {"\n\n\n", true},
+        {"\n\n\n\n\n", false}, {"\n\n\n\nx", false}, {"x", false}, {"\n\r", false}, {"\n\n\n\n\x1a", false},
+    };
     const Bytes logical = encodePuzzleFile(busyPuzzle());
-    Bytes longer = toTextMode(Bytes(logical.begin(), logical.begin() + 2020));
-    writeBytes(path, longer);
-    PuzzleState state;
-    EXPECT_TRUE(loadPuzzleFile(state, path).loaded);
-    EXPECT_EQ(state.solveStatus, STATUS_ALTERNATIVE);
+    for (const Case& c : cases) {
+        Bytes file(logical.begin(), logical.begin() + 2020);
+        file.insert(file.end(), c.ending, c.ending + std::strlen(c.ending));
+        writeBytes(path, toTextMode(file));
+        PuzzleState state = defaultPuzzleAfterFirstPaint();
+        EXPECT_EQ(loadPuzzleFile(state, path).loaded, c.loads) << testing::PrintToString(c.ending);
+        EXPECT_EQ(state.solveStatus, c.loads ? STATUS_ALTERNATIVE : STATUS_READ_ERROR);
+    }
+}
 
-    longer = toTextMode(logical);
-    longer.insert(longer.end(), {'x', 'y', 13});  // bytes after the end are ignored
-    writeBytes(path, longer);
-    EXPECT_TRUE(loadPuzzleFile(state, path).loaded);
+TEST_F(PuzzleFileTest, FileLargerThanAPuzzleFileIsRefusedWithoutReadingIt)
+{
+    // Sparse: three hundred megabytes that take no room on disk.
+    writeBytes(path, {});
+    std::filesystem::resize_file(path, 300u << 20);
+    for (const std::string& file : {path, std::string("/dev/zero")}) {
+        PuzzleState state = busyPuzzle();
+        const LoadOutcome outcome = loadPuzzleFile(state, file);
+        EXPECT_FALSE(outcome.loaded) << file;
+        EXPECT_EQ(outcome.error, "larger than 4048 bytes") << file;
+        EXPECT_EQ(state.boardWidth, 13);
+    }
 }
 
 TEST_F(PuzzleFileTest, ValuesOutOfRangeAreRefusedAndKeepTheOpenPuzzle)
@@ -283,29 +309,127 @@ TEST_F(PuzzleFileTest, ForeignFileIsRefused)
     EXPECT_EQ(state.boardWidth, 13);
 }
 
-TEST_F(PuzzleFileTest, FailedSaveReportsAndLeavesTheOldFile)
+// While it lives, no file of this process may grow past `bytes`: a write
+// beyond fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{bytes, previous_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(PuzzleFileTest, FailedSaveReportsAndLeavesTheOldFileAlone)
 {
     ASSERT_FALSE(savePuzzleFile(defaultPuzzleAfterFirstPaint(), path));
     const Bytes old = readBytes(path);
-
-    // The temporary file beside the target cannot be created.
-    std::filesystem::create_directory(path + ".tmp~");
-    EXPECT_TRUE(savePuzzleFile(busyPuzzle(), path).has_value());
+    {
+        const FileSizeLimit full(100);
+        const auto error = savePuzzleFile(busyPuzzle(), path);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(*error, std::strerror(EFBIG));
+    }
     EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(namesIn(dir.file("")), std::vector<std::string>{"puzzle.tvr"});  // no temporary file left
 
-    EXPECT_TRUE(savePuzzleFile(busyPuzzle(), dir.file("no/such/folder.tvr")).has_value());
-    EXPECT_TRUE(savePuzzleFile(busyPuzzle(), dir.file("")).has_value());  // the folder itself
+    mkfifo(dir.file("pipe").c_str(), 0600);
+    struct Case {
+        std::string target, reason;
+    };
+    const Case refused[] = {
+        {dir.file("no/such/folder.tvr"), "No such file or directory"},
+        {dir.file(""), "is a folder"},
+        {dir.file("pipe"), "is not a regular file"},
+        {"", "no file name"},
+    };
+    for (const Case& c : refused) EXPECT_EQ(savePuzzleFile(busyPuzzle(), c.target), c.reason) << c.target;
+    EXPECT_EQ(namesIn(dir.file("")), (std::vector<std::string>{"pipe", "puzzle.tvr"}));
 }
 
-TEST_F(PuzzleFileTest, SaveLeavesNoTemporaryFileBehind)
+TEST_F(PuzzleFileTest, SaveWritesThroughNoOtherName)
 {
+    // The names a save once used for its temporary file belong to others.
+    const std::string bystander = path + ".tmp~";
+    const std::string victim = dir.file("victim");
+    writeBytes(bystander, {'b'});
+    writeBytes(victim, {'v'});
+    std::filesystem::create_symlink(victim, dir.file("other.tvr.tmp~"));
+
     ASSERT_FALSE(savePuzzleFile(busyPuzzle(), path));
+    ASSERT_FALSE(savePuzzleFile(busyPuzzle(), dir.file("other.tvr")));
+    EXPECT_EQ(readBytes(bystander), Bytes{'b'});
+    EXPECT_EQ(readBytes(victim), Bytes{'v'});
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.file("other.tvr")));
+    EXPECT_EQ(namesIn(dir.file("")),
+              (std::vector<std::string>{"other.tvr", "other.tvr.tmp~", "puzzle.tvr", "puzzle.tvr.tmp~", "victim"}));
+}
+
+TEST_F(PuzzleFileTest, SaveThroughALinkReplacesTheFileItLeadsTo)
+{
+    std::filesystem::create_directory(dir.file("kept"));
+    const std::string real = dir.file("kept/real.tvr");
+    writeBytes(real, {'o', 'l', 'd'});
+    std::filesystem::create_symlink("kept/real.tvr", path);
+
     ASSERT_FALSE(savePuzzleFile(busyPuzzle(), path));
-    int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
-        ++files;
-    }
-    EXPECT_EQ(files, 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(readBytes(real), toTextMode(encodePuzzleFile(busyPuzzle())));
+    EXPECT_EQ(namesIn(dir.file("kept")), std::vector<std::string>{"real.tvr"});
+
+    // A link to nothing, or to a folder, has no file to replace.
+    std::filesystem::create_symlink("missing.tvr", dir.file("dangling.tvr"));
+    std::filesystem::create_directory_symlink("kept", dir.file("folder.tvr"));
+    EXPECT_TRUE(savePuzzleFile(busyPuzzle(), dir.file("dangling.tvr")).has_value());
+    EXPECT_EQ(savePuzzleFile(busyPuzzle(), dir.file("folder.tvr")), "is a folder");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("missing.tvr")));
+}
+
+TEST_F(PuzzleFileTest, SaveKeepsThePermissionBitsOfTheFileItReplaces)
+{
+    namespace fs = std::filesystem;
+    writeBytes(path, {});
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    ASSERT_FALSE(savePuzzleFile(busyPuzzle(), path));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+
+    const mode_t previous = umask(027);
+    const std::string fresh = dir.file("fresh.tvr");
+    const auto error = savePuzzleFile(busyPuzzle(), fresh);
+    umask(previous);
+    ASSERT_FALSE(error);
+    EXPECT_EQ(fs::status(fresh).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(ReadFileBytes, ReadsUpToTheLimitAndRefusesMore)
+{
+    TempDir dir;
+    const std::string path = dir.file("bytes");
+    writeBytes(path, Bytes(10, 'a'));
+    EXPECT_EQ(readFileBytes(path, 10).bytes, Bytes(10, 'a'));
+    EXPECT_FALSE(readFileBytes(path, 10).error);
+    EXPECT_EQ(readFileBytes(path, 9).error, "larger than 9 bytes");
+    EXPECT_EQ(readFileBytes(dir.file("absent"), 9).error, "No such file or directory");
 }
 
 TEST(TextMode, LineFeedsGoToDiskAsCarriageReturnLineFeed)

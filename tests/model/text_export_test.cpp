@@ -111,7 +111,7 @@ TEST(TextExport, WritesTheFileAndReportsAPathThatCannotBeWritten)
     TempDir dir;
     const std::string path = dir.file("puzzle.txt");
     ASSERT_FALSE(writeTextExport(examplePuzzle(), path));
-    EXPECT_EQ(readFileBytes(path).bytes, textExportBytes(examplePuzzle()));
+    EXPECT_EQ(readFileBytes(path, 1000).bytes, textExportBytes(examplePuzzle()));
     EXPECT_TRUE(writeTextExport(examplePuzzle(), dir.file("missing/puzzle.txt")).has_value());
 }
 
