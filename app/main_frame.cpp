@@ -1,5 +1,7 @@
 #include "app/main_frame.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QMenuBar>
@@ -113,9 +115,21 @@ void CMainFrame::fitToBoard()
     view_->setFixedSize(client.width, client.height);
 
     QSize wanted = QSize(client.width, client.height) + inner;
-    if (const QScreen* shown = screen()) wanted = wanted.boundedTo(shown->availableGeometry().size() - outer);
+    const QScreen* shown = screen();
+    if (!shown) {
+        resize(wanted);
+        return;
+    }
+    const QRect room = shown->availableGeometry();
+    wanted = wanted.boundedTo(room.size() - outer);
     setMinimumSize(wanted);
     resize(wanted);
+    // The window keeps its place, unless it would then reach past the screen.
+    const QSize frameSize = wanted + outer;
+    const QPoint place = frameGeometry().topLeft();
+    const QPoint kept(std::clamp(place.x(), room.left(), room.right() + 1 - frameSize.width()),
+                      std::clamp(place.y(), room.top(), room.bottom() + 1 - frameSize.height()));
+    if (kept != place) move(kept);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
