@@ -17,3 +17,5 @@ inline constexpr int CMD_ABOUT = 57664;
 
 // Commands of the menus added after the design's own.
 inline constexpr int CMD_UNDO = 32800;
+inline constexpr int CMD_HELP_CURRENT_MODE = 32801;
+inline constexpr int CMD_HELP_KEYS = 32802;

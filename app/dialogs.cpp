@@ -67,6 +67,16 @@ const DialogTemplate RULES_TEMPLATE{"タヴロリン　ルール説明", 171, 10
      {C::Picture, 0, "rules_wrong", 78, 63, 34, 38},
      {C::Button, ID_OK, "OK", 129, 81, 36, 14}}};
 
+const DialogTemplate KEYS_HELP_TEMPLATE{"ｷｰﾎﾞｰﾄﾞ操作", 200, 123,
+    {{C::Label, 0, "矢印キー　　　　　：フィールドのカーソルを動かします．", 3, 3, 190, 8},
+     {C::Label, 0, "スペース，Enter　 ：カーソルの升に選んだ船，海をセットします．", 3, 15, 190, 8},
+     {C::Label, 0, "Delete，BackSpace ：カーソルの升の船，海をクリアします．", 3, 27, 190, 8},
+     {C::Label, 0, "１～７　　　　　　：セットする船，海を選択します．", 3, 39, 190, 8},
+     {C::Label, 0, "PageUp，PageDown　：数字バーの選択を前後に移します．", 3, 51, 190, 8},
+     {C::Label, 0, "Ctrl+Z　　　　　　：元に戻します．", 3, 63, 190, 8},
+     {C::Label, 0, "F1　　　　　　　　：今のモードの操作方法を表示します．", 3, 75, 190, 8},
+     {C::Button, ID_OK, "OK", 161, 103, 33, 14}}};
+
 // A label spanning more than one text line wraps its words.
 bool isMultiLine(const DialogControl& control) { return control.height >= 15; }
 
@@ -170,6 +180,7 @@ CAboutDialog::CAboutDialog(QWidget* parent) : CTemplateDialog(ABOUT_TEMPLATE, pa
 CExitConfirmDialog::CExitConfirmDialog(QWidget* parent) : CTemplateDialog(EXIT_TEMPLATE, parent) {}
 CCreateHelpDialog::CCreateHelpDialog(QWidget* parent) : CTemplateDialog(CREATE_HELP_TEMPLATE, parent) {}
 CSolveHelpDialog::CSolveHelpDialog(QWidget* parent) : CTemplateDialog(SOLVE_HELP_TEMPLATE, parent) {}
+CKeysHelpDialog::CKeysHelpDialog(QWidget* parent) : CTemplateDialog(KEYS_HELP_TEMPLATE, parent) {}
 CRulesDialog::CRulesDialog(QWidget* parent) : CTemplateDialog(RULES_TEMPLATE, parent) {}
 
 CSizeDialog::CSizeDialog(QWidget* parent) : CTemplateDialog(SIZE_TEMPLATE, parent) {}

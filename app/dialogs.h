@@ -53,6 +53,12 @@ public:
     explicit CSolveHelpDialog(QWidget* parent = nullptr);
 };
 
+// The keys of the board and the palette, and the shortcuts for play.
+class CKeysHelpDialog : public CTemplateDialog {
+public:
+    explicit CKeysHelpDialog(QWidget* parent = nullptr);
+};
+
 class CRulesDialog : public CTemplateDialog {
 public:
     explicit CRulesDialog(QWidget* parent = nullptr);

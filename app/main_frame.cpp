@@ -46,6 +46,7 @@ CMainFrame::CMainFrame(PuzzleState& state, CTavrolinApp& app, QWidget* parent)
     view_->setFixedSize(first.width, first.height);
     scroller_->setWidget(view_);
     setCentralWidget(scroller_);
+    view_->setFocus();
     connect(view_, &CTavrolinView::fitRequested, this, &CMainFrame::fitToBoard);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
@@ -71,6 +72,9 @@ CMainFrame::CMainFrame(PuzzleState& state, CTavrolinApp& app, QWidget* parent)
     addCommand(help, CMD_HELP_SOLVE, "操作方法（解答時）(&A)");
     help->addSeparator();
     addCommand(help, CMD_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報 (&V)");
+    help->addSeparator();
+    addCommand(help, CMD_HELP_CURRENT_MODE, "今のﾓｰﾄﾞの操作方法(&M)\tF1", QKeySequence(Qt::Key_F1));
+    addCommand(help, CMD_HELP_KEYS, "ｷｰﾎﾞｰﾄﾞ操作(&K)");
 
     // The menus beyond the design's own come after them.
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));

@@ -103,6 +103,14 @@ bool CTavrolinApp::handleCommand(int command, CMainFrame& mainWindow)
     case CMD_EXIT: onExit(mainWindow); return true;
     case CMD_HELP_CREATE: showDialog<CCreateHelpDialog>(&mainWindow); return true;
     case CMD_HELP_SOLVE: showDialog<CSolveHelpDialog>(&mainWindow); return true;
+    case CMD_HELP_CURRENT_MODE:
+        if (mainWindow.view()->puzzle().editMode == MODE_CREATE) {
+            showDialog<CCreateHelpDialog>(&mainWindow);
+        } else {
+            showDialog<CSolveHelpDialog>(&mainWindow);
+        }
+        return true;
+    case CMD_HELP_KEYS: showDialog<CKeysHelpDialog>(&mainWindow); return true;
     case CMD_RULES: showDialog<CRulesDialog>(&mainWindow); return true;
     case CMD_PRINT_SETUP: printer().setup(&mainWindow); return true;
     default: return false;

@@ -155,6 +155,15 @@ void paintSolveProgress(QPainter& painter, int seconds)
     painter.restore();
 }
 
+void paintKeyCursor(QPainter& painter, const ScreenRect& cell)
+{
+    painter.save();
+    painter.setPen(QPen(toQColor(RED), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(cell.x + 2, cell.y + 2, cell.width - 4, cell.height - 4));
+    painter.restore();
+}
+
 void paintView(QPainter& painter, PuzzleState& state, const std::function<void()>& fitWindow)
 {
     const PaintPreparation preparation = preparePaint(state);

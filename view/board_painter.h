@@ -27,6 +27,9 @@ QFont screenTextFont();
 // finished solve, nor of the png command's picture.
 void paintSolveProgress(QPainter& painter, int seconds);
 
+// The keyboard's cursor: a frame inside the cell's block.
+void paintKeyCursor(QPainter& painter, const ScreenRect& cell);
+
 // Draws the whole client area. When the window must be fitted to the board
 // (start-up, size change, load), fitWindow is called first, if given.
 void paintView(QPainter& painter, PuzzleState& state, const std::function<void()>& fitWindow = {});

@@ -1,5 +1,8 @@
 #include "view/tavrolin_view.h"
 
+#include <map>
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -7,7 +10,7 @@
 
 #include "play/solve_button.h"
 #include "view/board_painter.h"
-#include "view/mouse_press.h"
+#include "view/press_repaint.h"
 
 CTavrolinView::CTavrolinView(PuzzleState& state, QWidget* parent)
     : QWidget(parent),
@@ -28,6 +31,7 @@ CTavrolinView::CTavrolinView(PuzzleState& state, QWidget* parent)
     background.setColor(QPalette::Window, toQColor(TEAL));
     setPalette(background);
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void CTavrolinView::invalidate(const ScreenRect& rect) { update(rect.x, rect.y, rect.width, rect.height); }
@@ -45,6 +49,7 @@ void CTavrolinView::paintEvent(QPaintEvent*)
               [this] { QMetaObject::invokeMethod(this, &CTavrolinView::fitRequested, Qt::QueuedConnection); });
     if (newPuzzle) history_.markSaved(state_);
     if (solving()) paintSolveProgress(painter, int(solveClock_.elapsed() / 1000));
+    if (cursor_.shown && isInterior(state_, cursor_.x, cursor_.y)) paintKeyCursor(painter, cellRect(cursor_.x, cursor_.y));
 }
 
 void CTavrolinView::mousePressEvent(QMouseEvent* event) { press(event, Click::Single); }
@@ -56,10 +61,49 @@ void CTavrolinView::press(QMouseEvent* event, Click click)
     if (solving() || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)) return;
     const MouseButton button = event->button() == Qt::LeftButton ? MouseButton::Left : MouseButton::Right;
     const QPoint point = event->position().toPoint();
-    const EditOutcome outcome = pressMouseButton(state_, history_, button, hitTest(state_, point.x(), point.y()), click);
-    if (outcome.repaint == EditOutcome::REPAINT_RECT) invalidate(outcome.rect);
-    if (outcome.repaint == EditOutcome::REPAINT_WHOLE) invalidateAll();
-    if (outcome.startSolve) startSolve();
+    const HitTarget target = hitTest(state_, point.x(), point.y());
+    repaintFor(pressBoard(state_, history_, button, target, click), target);
+}
+
+void CTavrolinView::repaintFor(const PressOutcome& outcome, const HitTarget& target)
+{
+    const EditOutcome repaint = repaintOf(state_, outcome, target);
+    if (repaint.repaint == EditOutcome::REPAINT_RECT) invalidate(repaint.rect);
+    if (repaint.repaint == EditOutcome::REPAINT_WHOLE) invalidateAll();
+    if (repaint.startSolve) startSolve();
+}
+
+void CTavrolinView::keyPressEvent(QKeyEvent* event)
+{
+    if (solving() || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    static const std::map<int, BoardKey> BOARD_KEYS = {
+        {Qt::Key_Up, BoardKey::Up},           {Qt::Key_Down, BoardKey::Down},
+        {Qt::Key_Left, BoardKey::Left},       {Qt::Key_Right, BoardKey::Right},
+        {Qt::Key_Space, BoardKey::Place},     {Qt::Key_Return, BoardKey::Place},
+        {Qt::Key_Enter, BoardKey::Place},     {Qt::Key_Delete, BoardKey::Clear},
+        {Qt::Key_Backspace, BoardKey::Clear}, {Qt::Key_PageUp, BoardKey::PreviousItem},
+        {Qt::Key_PageDown, BoardKey::NextItem},
+    };
+    const BoardCursor before = cursor_;
+    if (const auto found = BOARD_KEYS.find(event->key()); found != BOARD_KEYS.end()) {
+        showKeyOutcome(pressKey(state_, history_, cursor_, found->second), before);
+    } else if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_7) {
+        showKeyOutcome(chooseItemByKey(state_, history_, event->key() - Qt::Key_0), before);
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CTavrolinView::showKeyOutcome(const KeyOutcome& outcome, const BoardCursor& before)
+{
+    if (outcome.cursorMoved) {
+        invalidate(cellRect(before.x, before.y));
+        invalidate(cellRect(cursor_.x, cursor_.y));
+    }
+    repaintFor(outcome.press, outcome.target);
 }
 
 void CTavrolinView::startSolve()

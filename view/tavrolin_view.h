@@ -7,7 +7,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
-#include "play/board_press.h"
+#include "play/board_keys.h"
 #include "view/screen_layout.h"
 #include "view/solve_runner.h"
 
@@ -48,14 +48,21 @@ protected:
     // Every action happens when a button goes down; a button going up does nothing.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Arrows move a cursor cell; Space or Enter and Delete or Backspace act
+    // on it as the left and right buttons; 1 to 7 choose the pieces, Page Up
+    // and Page Down step through the palette.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void press(QMouseEvent* event, Click click);
+    void showKeyOutcome(const KeyOutcome& outcome, const BoardCursor& before);
+    void repaintFor(const PressOutcome& outcome, const HitTarget& target);
     void startSolve();
     void finishSolve(bool cancelled);
 
     PuzzleState& state_;
     WorkHistory history_;
+    BoardCursor cursor_;
     SolveRunner solver_;
     QShortcut* cancelKey_;
     QTimer* progressTick_;       // repaints the solve's running time each second

@@ -83,7 +83,13 @@ private slots:
                                  {"", 0, ""},
                                  {"ﾊﾞｰｼﾞｮﾝ情報 (&V)", CMD_ABOUT, ""}};
         QVERIFY(bar[2]->menu());
-        compareMenu(bar[2]->menu()->actions(), help);
+        const QList<QAction*> helpActions = bar[2]->menu()->actions();
+        compareMenu(helpActions.mid(0, std::size(help)), help);
+        // After the design's items: help for the mode shown and for the keys.
+        const MenuItem helpAdded[] = {{"", 0, ""},
+                                      {"今のﾓｰﾄﾞの操作方法(&M)\tF1", CMD_HELP_CURRENT_MODE, "F1"},
+                                      {"ｷｰﾎﾞｰﾄﾞ操作(&K)", CMD_HELP_KEYS, ""}};
+        compareMenu(helpActions.mid(std::size(help)), helpAdded);
 
         QCOMPARE(bar[3]->text(), QStringLiteral("編集(&E)"));
         const MenuItem edit[] = {{"元に戻す(&U)\tCtrl+Z", CMD_UNDO, "Ctrl+Z"}};

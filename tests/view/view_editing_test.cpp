@@ -42,6 +42,24 @@ private slots:
 
     void cleanup() { view.reset(); }
 
+    void keysMoveACursorAndPlaceThePieceChosen()
+    {
+        view->setFocus();
+        QTest::keyClick(view.get(), Qt::Key_3);  // bottom end
+        QCOMPARE(state.selectedItem, std::int8_t(3));
+        QTest::keyClick(view.get(), Qt::Key_Right);
+        QTest::keyClick(view.get(), Qt::Key_Down);
+        QTest::keyClick(view.get(), Qt::Key_Space);
+        QCOMPARE(state.cells[2][2], (Cell{PIECE_BOTTOM, 1}));
+        QTest::keyClick(view.get(), Qt::Key_Delete);
+        QCOMPARE(state.cells[2][2], (Cell{PIECE_UNDECIDED, 0}));
+        // The cursor shows as a red frame inside the cell.
+        const QImage screen = view->grab().toImage();
+        const ScreenRect cell = cellRect(2, 2);
+        QCOMPARE(screen.pixelColor(cell.x + 2, cell.y + 12), QColor(255, 0, 0));
+        QCOMPARE(screen.pixelColor(cell.x + 12, cell.y + 12), QColor(255, 255, 255));
+    }
+
     void composesWithBothButtons()
     {
         click(paletteSlotRect(state, 4));  // left end

@@ -1,5 +1,6 @@
-// A mouse press on the view: the play layer changes the puzzle, and this
-// says which area of the screen must be painted again.
+// A press on the view (the mouse, or a key acting as a button): the play
+// layer changes the puzzle, and this says which area of the screen must be
+// painted again.
 #pragma once
 
 #include "play/board_press.h"
@@ -14,5 +15,5 @@ struct EditOutcome {
     bool operator==(const EditOutcome&) const = default;
 };
 
-EditOutcome pressMouseButton(PuzzleState& state, WorkHistory& history, MouseButton button, const HitTarget& target,
-                             Click click = Click::Single);
+// The repaint of what a press (or a key acting as one) on `target` changed.
+EditOutcome repaintOf(const PuzzleState& state, const PressOutcome& outcome, const HitTarget& target);

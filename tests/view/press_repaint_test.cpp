@@ -1,18 +1,18 @@
-// What a mouse press repaints: the area of what changed, the whole view
+// What a press repaints: the area of what changed, the whole view
 // after a button, nothing when nothing changed.
 #include <gtest/gtest.h>
 
 #include "tests/support/test_puzzles.h"
-#include "view/mouse_press.h"
+#include "view/press_repaint.h"
 
 namespace {
 
-TEST(MousePress, RepaintsTheAreaOfWhatChanged)
+TEST(PressRepaint, RepaintsTheAreaOfWhatChanged)
 {
     PuzzleState state = emptyPuzzle(10, 10);
     WorkHistory history;
     const auto left = [&](const HitTarget& target) {
-        return pressMouseButton(state, history, MouseButton::Left, target);
+        return repaintOf(state, pressBoard(state, history, MouseButton::Left, target), target);
     };
     const auto rectOf = [](const ScreenRect& rect) { return EditOutcome{EditOutcome::REPAINT_RECT, rect, false}; };
 

@@ -1,9 +1,7 @@
-#include "view/mouse_press.h"
+#include "view/press_repaint.h"
 
-EditOutcome pressMouseButton(PuzzleState& state, WorkHistory& history, MouseButton button, const HitTarget& target,
-                             Click click)
+EditOutcome repaintOf(const PuzzleState& state, const PressOutcome& outcome, const HitTarget& target)
 {
-    const PressOutcome outcome = pressBoard(state, history, button, target, click);
     switch (outcome.redraw) {
     case PressOutcome::REDRAW_TARGET:
         return {EditOutcome::REPAINT_RECT, targetArea(state, target), outcome.startSolve};
