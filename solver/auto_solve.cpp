@@ -1,5 +1,6 @@
 #include "solver/auto_solve.h"
 
+#include "exact/sound_outcome.h"
 #include "solver/working_state.h"
 
 namespace {
@@ -172,7 +173,11 @@ SolveResult solveComposedPuzzle(PuzzleState& state, SolveControl* control)
 {
     if (holdsPlayerCells(state)) clearPlayerCells(state);
     state.solveStatus = STATUS_NONE;
-    const SolveResult result = autoSolve(state, control);
+    const PuzzleState composed = state;
+    SolveResult result = autoSolve(state, control);
+    if (result == SolveResult::Finished && !makeOutcomeSound(composed, state, control ? &control->cancel : nullptr)) {
+        result = SolveResult::Cancelled;
+    }
     if (result == SolveResult::Finished) state.editMode = MODE_SOLVED;
     return result;
 }

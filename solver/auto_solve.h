@@ -19,7 +19,9 @@ SolveResult autoSolve(PuzzleState& state, SolveControl* control = nullptr);
 
 // What the solve button does to the puzzle: the solve starts from the
 // composed puzzle (a player's piece, which a loaded file may hold, is
-// cleared first) with no status, and a finished solve leaves the solved mode.
+// cleared first) with no status, the exact solver makes the deductions'
+// outcome true (exact/sound_outcome.h), and a finished solve leaves the
+// solved mode.
 SolveResult solveComposedPuzzle(PuzzleState& state, SolveControl* control = nullptr);
 
 // Tries every placement of one ship of the longest kind left. solveStatus:
