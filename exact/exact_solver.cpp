@@ -39,6 +39,22 @@ int shapeFromNeighbours(const ShipGrid& ship, int x, int y)
 
 constexpr int MAX_SHIP_LENGTH = FLEET_KINDS;
 
+// Whether the numbers of one direction's lines can add up to the fleet's
+// ship cells, the lines without a number taking the rest.
+bool numbersCanAddUp(const LineTable& clues, int lines, int length, int shipCells)
+{
+    int numbered = 0;
+    int unnumbered = 0;
+    for (int i = 1; i <= lines; ++i) {
+        if (clues[i] == NO_CLUE) {
+            ++unnumbered;
+        } else if (clues[i] >= 0 && clues[i] <= length) {
+            numbered += clues[i];
+        }
+    }
+    return numbered <= shipCells && shipCells - numbered <= unnumbered * length;
+}
+
 }  // namespace
 
 ExactSolver::ExactSolver(const PuzzleState& puzzle, const std::atomic<bool>* cancel)
@@ -51,6 +67,13 @@ ExactSolver::ExactSolver(const PuzzleState& puzzle, const std::atomic<bool>* can
     }
     encodeShips(puzzle);
 
+    // A sum the counters would refute only after a long search.
+    int shipCells = 0;
+    for (int k = 0; k < FLEET_KINDS; ++k) shipCells += (k + 1) * std::max(0, puzzle.fleet[k].count);
+    if (!numbersCanAddUp(puzzle.colClue, width_, height_, shipCells) ||
+        !numbersCanAddUp(puzzle.rowClue, height_, width_, shipCells)) {
+        puzzleConditions_.literals.push_back(sat_.falseLiteral());
+    }
     for (int x = 1; x <= width_; ++x) {
         if (puzzle.colClue[x] != NO_CLUE) puzzleConditions_ += columnCount(x, puzzle.colClue[x]);
     }

@@ -36,7 +36,9 @@ public:
     explicit ExactSolver(const PuzzleState& puzzle, const std::atomic<bool>* cancel = nullptr);
 
     // Every line number and every given cell (given 1) of the puzzle the
-    // solver was made for; a player's piece (given 0) is no condition.
+    // solver was made for; a player's piece (given 0) is no condition. When
+    // the numbers of the columns or of the rows cannot add up to the fleet's
+    // ship cells, the conditions say so outright: they cannot be met.
     const Conditions& puzzleConditions() const { return puzzleConditions_; }
 
     // Column x, row y holds exactly `count` ship cells; a count the line

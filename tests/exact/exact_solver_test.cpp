@@ -203,6 +203,12 @@ TEST(ExactSolver, ImpossiblePuzzlesHaveNoSolution)
         EXPECT_FALSE(count.cancelled);
         EXPECT_TRUE(count.solutions.empty()) << boardPicture(puzzle)[0];
     }
+    // Every row numbered, one number raised: the rows hold a ship cell more
+    // than the fleet. Counting alone would take a long search to refute it.
+    PuzzleState oneCellTooMany = generatePuzzle(withDefaultFleet(20, 20, 3)).value().puzzle;
+    ++oneCellTooMany.rowClue[7];
+    EXPECT_TRUE(countExactSolutions(oneCellTooMany, 1).solutions.empty());
+
     ExactSolver exact(makePuzzle(empty, {1, 0, 0, 0, 0}));
     EXPECT_EQ(exact.solve(exact.columnCount(6, 0)), ExactAnswer::NoSolution);
     EXPECT_EQ(exact.solve(exact.piece(3, 3, 99)), ExactAnswer::NoSolution);
