@@ -32,7 +32,8 @@ public:
     // not even at a corner, and the fleet's counts hold (counts that cannot
     // fit leave no solution). The puzzle's line numbers and given cells are
     // not rules but the conditions puzzleConditions() returns. A query
-    // stops soon after *cancel turns true, when cancel is not null.
+    // stops soon after *cancel turns true, when cancel is not null: the flag
+    // is the one thing another thread may touch while the solver works.
     explicit ExactSolver(const PuzzleState& puzzle, const std::atomic<bool>* cancel = nullptr);
 
     // Every line number and every given cell (given 1) of the puzzle the
@@ -67,6 +68,8 @@ public:
     // for in each query. They cannot be switched off again.
     void fix(const Conditions& conditions);
 
+    // Looks for a solution of the rules (fixed conditions included) that
+    // meets these conditions too.
     ExactAnswer solve(const Conditions& conditions);
 
     // Whether the complete board (every cell sea or a ship piece whose shape
