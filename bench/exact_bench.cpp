@@ -1,8 +1,9 @@
 // The exact solver on fixed sets of generated puzzles, one benchmark per
 // puzzle (exact_bench --benchmark_filter=Check20Sparse and so on):
 // CheckN counts a puzzle's solutions up to two, as the check command does;
-// SoundFullClueN is the solve button's last step, the exact solver's check
-// of the deductions' outcome, to set beside solver_bench's FullClueN.
+// SoundFullClueN and SoundFullClueGivenN are the solve button's last step,
+// the exact solver's check of the deductions' outcome, to set beside
+// solver_bench's sets of the same names.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -70,7 +71,10 @@ const bool REGISTERED = [] {
     // given cell: many near solutions for a SAT solver to rule out.
     registerSet("Check13Hard", countUpToTwo, {13, 0, 0, 16});
     registerSet("SoundFullClue10", makeDeductionsSound, {10, 0, 0, 8});
+    registerSet("SoundFullClueGiven10", makeDeductionsSound, {10, 0, 10, 8});
+    registerSet("SoundFullClueGiven15", makeDeductionsSound, {15, 0, 30, 8});
     registerSet("SoundFullClue15", makeDeductionsSound, {15, 0, 0, 8});
+    registerSet("SoundFullClueGiven20", makeDeductionsSound, {20, 0, 60, 8});
     registerSet("SoundFullClue20", makeDeductionsSound, {20, 0, 0, 8});
     return true;
 }();

@@ -147,6 +147,9 @@ void ExactSolver::encodeShips(const PuzzleState& puzzle)
     std::array<std::vector<int>, MAX_SHIP_LENGTH> shipsOfLength;
     std::array<std::array<std::vector<int>, TABLE_SIZE>, TABLE_SIZE> covering;
     for (int length = 1; length <= MAX_SHIP_LENGTH; ++length) {
+        // Without a placement, a run of a length the fleet lacks leaves its
+        // cells uncovered: no such ship can be.
+        if (puzzle.fleet[length - 1].count <= 0) continue;
         std::array<std::array<std::vector<int>, TABLE_SIZE>, TABLE_SIZE> startingInBlock;
         for (int x = 1; x <= width_; ++x) {
             for (int y = 1; y <= height_; ++y) {
