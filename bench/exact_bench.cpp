@@ -19,7 +19,7 @@ struct PuzzleSet {
     int size;
     int uncluedLines;
     int givenCells;
-    int puzzles;
+    int puzzles;  // seeds 1 to this
 };
 
 PuzzleState generated(const PuzzleSet& set, std::uint64_t seed)
@@ -54,28 +54,35 @@ void makeDeductionsSound(benchmark::State& state, const PuzzleSet& set)
     state.counters["status"] = status;
 }
 
-void registerSet(const char* name, void (*run)(benchmark::State&, const PuzzleSet&), PuzzleSet set)
-{
-    benchmark::RegisterBenchmark(name, [run, set](benchmark::State& state) { run(state, set); })
-        ->DenseRange(0, set.puzzles - 1)
-        ->Unit(benchmark::kMillisecond);
-}
+struct BenchmarkSet {
+    const char* name;
+    void (*run)(benchmark::State&, const PuzzleSet&);
+    PuzzleSet puzzles;
+};
 
-const bool REGISTERED = [] {
-    registerSet("Check20FullClue", countUpToTwo, {20, 0, 0, 16});
-    registerSet("Check20FullClueGiven", countUpToTwo, {20, 0, 60, 16});
-    registerSet("Check20Unclued", countUpToTwo, {20, 6, 100, 16});
-    registerSet("Check20Sparse", countUpToTwo, {20, 10, 10, 16});
-    registerSet("Check20NoNumbers", countUpToTwo, {20, 40, 0, 16});
+const BenchmarkSet SETS[] = {
+    {"Check20FullClue", countUpToTwo, {20, 0, 0, 16}},
+    {"Check20FullClueGiven", countUpToTwo, {20, 0, 60, 16}},
+    {"Check20Unclued", countUpToTwo, {20, 6, 100, 16}},
+    {"Check20Sparse", countUpToTwo, {20, 10, 10, 16}},
+    {"Check20NoNumbers", countUpToTwo, {20, 40, 0, 16}},
     // The default fleet of a 13 x 13 board, 8 5 3 2 0, every number, no
     // given cell: many near solutions for a SAT solver to rule out.
-    registerSet("Check13Hard", countUpToTwo, {13, 0, 0, 16});
-    registerSet("SoundFullClue10", makeDeductionsSound, {10, 0, 0, 8});
-    registerSet("SoundFullClueGiven10", makeDeductionsSound, {10, 0, 10, 8});
-    registerSet("SoundFullClueGiven15", makeDeductionsSound, {15, 0, 30, 8});
-    registerSet("SoundFullClue15", makeDeductionsSound, {15, 0, 0, 8});
-    registerSet("SoundFullClueGiven20", makeDeductionsSound, {20, 0, 60, 8});
-    registerSet("SoundFullClue20", makeDeductionsSound, {20, 0, 0, 8});
+    {"Check13Hard", countUpToTwo, {13, 0, 0, 16}},
+    {"SoundFullClue10", makeDeductionsSound, {10, 0, 0, 8}},
+    {"SoundFullClueGiven10", makeDeductionsSound, {10, 0, 10, 8}},
+    {"SoundFullClueGiven15", makeDeductionsSound, {15, 0, 30, 8}},
+    {"SoundFullClue15", makeDeductionsSound, {15, 0, 0, 8}},
+    {"SoundFullClueGiven20", makeDeductionsSound, {20, 0, 60, 8}},
+    {"SoundFullClue20", makeDeductionsSound, {20, 0, 0, 8}},
+};
+
+const bool REGISTERED = [] {
+    for (const BenchmarkSet& set : SETS) {
+        benchmark::RegisterBenchmark(set.name, [set](benchmark::State& state) { set.run(state, set.puzzles); })
+            ->DenseRange(0, set.puzzles.puzzles - 1)
+            ->Unit(benchmark::kMillisecond);
+    }
     return true;
 }();
 
