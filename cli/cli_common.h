@@ -42,3 +42,4 @@ extern const CliCommand TEXT_COMMAND;
 extern const CliCommand PNG_COMMAND;
 extern const CliCommand PDF_COMMAND;
 extern const CliCommand SOLVE_COMMAND;
+extern const CliCommand CHECK_COMMAND;

@@ -21,7 +21,8 @@ void printCommandHelp(const CliCommand& command)
               << command.details;
 }
 
-const CliCommand* const COMMANDS[] = {&SHOW_COMMAND, &TEXT_COMMAND, &PNG_COMMAND, &PDF_COMMAND, &SOLVE_COMMAND};
+const CliCommand* const COMMANDS[] = {&SHOW_COMMAND, &TEXT_COMMAND, &PNG_COMMAND, &PDF_COMMAND, &SOLVE_COMMAND,
+                                     &CHECK_COMMAND};
 
 void printToolHelp(std::ostream& out)
 {

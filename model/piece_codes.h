@@ -41,6 +41,10 @@ constexpr int numberForItem(int item) { return item - ITEM_FIRST_NUMBER; }
 // A ship piece whose shape is known: a one-cell ship, an end or a middle.
 constexpr bool isShapedPiece(int piece) { return piece >= PIECE_SINGLE && piece <= PIECE_MIDDLE; }
 
+// A ship cell, of known shape or not (PIECE_SHIP and the shaped pieces;
+// the codes between them do not occur).
+constexpr bool isShipPiece(int piece) { return piece >= PIECE_SHIP && piece <= PIECE_MIDDLE; }
+
 // A piece the palette places: a shaped ship piece or sea.
 constexpr bool isPalettePiece(int piece) { return piece >= PIECE_SINGLE && piece <= PIECE_SEA; }
 

@@ -1,5 +1,7 @@
 #include "play/solve_button.h"
 
+#include "exact/sound_outcome.h"
+
 namespace {
 
 bool holdsPlayerCells(const PuzzleState& state)
@@ -20,7 +22,11 @@ SolveResult solveComposedPuzzle(PuzzleState& state, SolveControl* control)
 {
     if (holdsPlayerCells(state)) clearPlayerCells(state);
     state.solveStatus = STATUS_NONE;
-    const SolveResult result = autoSolve(state, control);
+    const PuzzleState composed = state;
+    SolveResult result = autoSolve(state, control);
+    if (result == SolveResult::Finished && !makeOutcomeSound(composed, state, control ? &control->cancel : nullptr)) {
+        result = SolveResult::Cancelled;
+    }
     if (result == SolveResult::Finished) state.editMode = MODE_SOLVED;
     return result;
 }

@@ -12,8 +12,9 @@
 void beginAutoSolve(PuzzleState& state);
 
 // The solve starts from the composed puzzle (a player's piece, which a
-// loaded file may hold, is cleared first) with no status, and a finished
-// solve leaves the solved mode.
+// loaded file may hold, is cleared first) with no status, the exact solver
+// makes the deductions' outcome true (exact/sound_outcome.h), and a
+// finished solve leaves the solved mode.
 SolveResult solveComposedPuzzle(PuzzleState& state, SolveControl* control = nullptr);
 
 // Takes the answer of a finished solve of a copy of `state` into `state`;

@@ -58,8 +58,6 @@ inline Cell& lineCell(PuzzleState& state, Lines lines, int line, int along)
     return lines == Lines::Columns ? state.cells[line][along] : state.cells[along][line];
 }
 
-inline bool isShipPiece(int piece) { return piece >= PIECE_SHIP && piece <= PIECE_MIDDLE; }
-
 inline void raiseContradiction(PuzzleState& state) { state.solveStatus = STATUS_INVALID; }
 
 int remainingShips(const PuzzleState& state);

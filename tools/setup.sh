@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils shared-mime-info
+  libcadical-dev
 )
 
 install_missing_packages() {

@@ -30,7 +30,7 @@ TEST_F(CliTest, HelpForTheToolAndEachCommand)
     EXPECT_EQ(tool.status, 0);
     EXPECT_NE(tool.out.find("show FILE.tvr"), std::string::npos);
     EXPECT_NE(tool.out.find("text FILE.tvr OUT.txt"), std::string::npos);
-    for (const char* command : {"show", "text", "png", "pdf", "solve"}) {
+    for (const char* command : {"show", "text", "png", "pdf", "solve", "check"}) {
         const CliRun help = run(std::string(command) + " --help");
         EXPECT_EQ(help.status, 0) << command;
         EXPECT_NE(help.out.find(std::string("usage: tavrolin-cli ") + command), std::string::npos);
@@ -40,7 +40,8 @@ TEST_F(CliTest, HelpForTheToolAndEachCommand)
 TEST_F(CliTest, UsageErrorsExitWithTwoAndOneLine)
 {
     for (const char* arguments : {"", "frobnicate", "show", "show a.tvr b.tvr", "text only-one.tvr", "show ''",
-                                  "text a.tvr ''", "solve a.tvr -o ''", "solve '' a.tvr", "png '' a.png"}) {
+                                  "text a.tvr ''", "solve a.tvr -o ''", "solve '' a.tvr", "png '' a.png", "check",
+                                  "check a.tvr --fast", "check ''"}) {
         const CliRun result = run(arguments);
         EXPECT_EQ(result.status, 2) << arguments;
         if (*arguments != '\0') {
@@ -136,6 +137,46 @@ TEST_F(CliTest, PngIsTheClientAreaAtTheWindowsSize)
     const ScreenSize expected = fittedClientSize(emptyPuzzle(6, 5), CLASSIC_DECORATION);
     EXPECT_EQ(bigEndian(16), expected.width);
     EXPECT_EQ(bigEndian(20), expected.height);
+}
+
+TEST_F(CliTest, CheckCountsTheSolutionsAndNamesWhereTwoDiffer)
+{
+    PuzzleState none = emptyPuzzle(5, 5);
+    none.colClue[1] = 9;
+    PuzzleState one = emptyPuzzle(5, 5);
+    for (int k = 0; k < FLEET_KINDS; ++k) one.fleet[k].count = k == 0 ? 1 : 0;
+    one.cells[2][3] = {PIECE_SINGLE, 1};
+    one.cells[4][4] = {PIECE_SINGLE, 0};  // a player's piece: no part of the puzzle
+    const std::string many = savedPuzzle();
+    struct Case {
+        std::string file;
+        const char* firstLine;
+        int pictures;
+    };
+    const Case cases[] = {{"none", "solutions: 0\n", 0}, {"one", "solutions: 1\n", 1}, {"many", "solutions: 2+\n", 2}};
+    for (const Case& c : cases) {
+        std::string path = many;
+        if (c.file != "many") {
+            path = dir.file(c.file + ".tvr");
+            ASSERT_FALSE(savePuzzleFile(c.file == "none" ? none : one, path));
+        }
+        const CliRun result = run("check " + path);
+        EXPECT_EQ(result.status, 0) << c.file;
+        EXPECT_TRUE(result.out.starts_with(c.firstLine)) << result.out;
+        int pictures = 0;
+        for (std::size_t at = result.out.find("簡易タヴロリン"); at != std::string::npos;
+             at = result.out.find("簡易タヴロリン", at + 1)) {
+            ++pictures;
+        }
+        EXPECT_EQ(pictures, c.pictures) << c.file;
+        EXPECT_EQ(result.out.find("\ndiffer: ") != std::string::npos, c.pictures == 2) << result.out;
+    }
+    // The one solution: the given submarine and sea everywhere else.
+    const CliRun unique = run("check " + dir.file("one.tvr"));
+    EXPECT_NE(unique.out.find("│　│○│　│　│　│"), std::string::npos) << unique.out;
+    EXPECT_EQ(unique.out.find("│　│　│　│○│　│"), std::string::npos) << unique.out;
+
+    EXPECT_EQ(run("check " + dir.file("missing.tvr")).status, 2);
 }
 
 }  // namespace

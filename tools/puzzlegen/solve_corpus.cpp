@@ -3,8 +3,11 @@
 // builds of the solver can be compared line by line (diff their outputs).
 // A line: the puzzle's id, solveStatus, the alternative cell, a digest of
 // the cells and a digest of the working tables the puzzle file stores.
+// The solve is the solve button's, whose outcome the exact solver makes
+// true; with --deductions it is the deductions' own, to compare changes to
+// the deductions byte for byte.
 //
-// tavrolin-solve-corpus --random FIRST COUNT does the same for COUNT random
+// tavrolin-solve-corpus [--deductions] --random FIRST COUNT does the same for COUNT random
 // puzzles from seed FIRST on, some of them broken: numbers, given cells or
 // a fleet that do not agree with the hidden ships. A few of these would
 // take the solver minutes; a solve stopped at the time limit prints
@@ -102,9 +105,12 @@ std::optional<GeneratedPuzzle> generateFitting(GeneratorOptions& options)
 
 constexpr auto RANDOM_TIME_LIMIT = std::chrono::seconds(5);
 
+// solveComposedPuzzle or autoSolve.
+using Solve = SolveResult (*)(PuzzleState& state, SolveControl* control);
+
 // Solves; a solve still running at the time limit is stopped. False when it
 // was.
-bool solveWithin(PuzzleState& state, std::chrono::seconds limit)
+bool solveWithin(PuzzleState& state, Solve solve, std::chrono::seconds limit)
 {
     SolveControl control;
     std::mutex mutex;
@@ -114,7 +120,7 @@ bool solveWithin(PuzzleState& state, std::chrono::seconds limit)
         std::unique_lock lock(mutex);
         if (!finished.wait_for(lock, limit, [&] { return done; })) control.cancel = true;
     });
-    const SolveResult result = solveComposedPuzzle(state, &control);
+    const SolveResult result = solve(state, &control);
     {
         const std::lock_guard lock(mutex);
         done = true;
@@ -124,21 +130,21 @@ bool solveWithin(PuzzleState& state, std::chrono::seconds limit)
     return result == SolveResult::Finished;
 }
 
-void solveAndPrint(PuzzleState state, std::optional<std::chrono::seconds> limit = std::nullopt)
+void solveAndPrint(PuzzleState state, Solve solve, std::optional<std::chrono::seconds> limit = std::nullopt)
 {
-    if (limit && !solveWithin(state, *limit)) {
+    if (limit && !solveWithin(state, solve, *limit)) {
         std::printf("over the time limit\n");
         std::fflush(stdout);
         return;
     }
-    if (!limit) solveComposedPuzzle(state);
+    if (!limit) solve(state, nullptr);
     std::printf("status %d alt %d %d cells %016llx tables %016llx\n", state.solveStatus, state.altCellX,
                 state.altCellY, static_cast<unsigned long long>(cellsDigest(state)),
                 static_cast<unsigned long long>(tablesDigest(state)));
     std::fflush(stdout);
 }
 
-void solveOne(int width, int height, const Variant& variant, std::uint64_t seed)
+void solveOne(int width, int height, const Variant& variant, std::uint64_t seed, Solve solve)
 {
     GeneratorOptions options = withDefaultFleet(width, height, seed, (width + height) * variant.uncluedPercent / 100,
                                                 width * height * variant.givenPercent / 100);
@@ -153,7 +159,7 @@ void solveOne(int width, int height, const Variant& variant, std::uint64_t seed)
         std::printf("no-puzzle\n");
         return;
     }
-    solveAndPrint(generated->puzzle);
+    solveAndPrint(generated->puzzle, solve);
 }
 
 void setClue(PuzzleState& state, int line, int value)
@@ -168,7 +174,7 @@ void setClue(PuzzleState& state, int line, int value)
 // A puzzle the loader accepts: mostly small boards, a fleet of the board's
 // default or random, and sometimes numbers, given cells or fleet counts
 // changed after the ships were hidden.
-void solveRandom(std::uint64_t seed)
+void solveRandom(std::uint64_t seed, Solve solve)
 {
     SeededRandom random(seed);
     const int largest = random.below(4) == 0 ? MAX_BOARD_SIZE : 11;
@@ -201,25 +207,30 @@ void solveRandom(std::uint64_t seed)
         FleetEntry& entry = state.fleet[random.below(FLEET_KINDS)];
         entry.count = std::max(0, entry.count + (random.below(2) == 0 ? 1 : -1));
     }
-    solveAndPrint(state, RANDOM_TIME_LIMIT);
+    solveAndPrint(state, solve, RANDOM_TIME_LIMIT);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "--random") == 0) {
+    // The puzzles of the corpus have no player's piece and no status, so
+    // that autoSolve is the solve button's solve without its last step.
+    const bool deductions = argc > 1 && std::strcmp(argv[1], "--deductions") == 0;
+    const Solve solve = deductions ? Solve(autoSolve) : Solve(solveComposedPuzzle);
+    const int first = deductions ? 2 : 1;
+    if (argc == first + 3 && std::strcmp(argv[first], "--random") == 0) {
         char* end1 = nullptr;
         char* end2 = nullptr;
-        const auto first = std::strtoull(argv[2], &end1, 10);
-        const auto count = std::strtoull(argv[3], &end2, 10);
+        const auto from = std::strtoull(argv[first + 1], &end1, 10);
+        const auto count = std::strtoull(argv[first + 2], &end2, 10);
         if (*end1 == '\0' && *end2 == '\0') {
-            for (auto seed = first; seed < first + count; ++seed) solveRandom(seed);
+            for (auto seed = from; seed < from + count; ++seed) solveRandom(seed, solve);
             return EXIT_SUCCESS;
         }
     }
-    if (argc != 1) {
-        std::fprintf(stderr, "usage: tavrolin-solve-corpus [--random FIRST COUNT]\n");
+    if (argc != first) {
+        std::fprintf(stderr, "usage: tavrolin-solve-corpus [--deductions] [--random FIRST COUNT]\n");
         return 2;
     }
     // Square boards and a few long ones, 5 to 20 cells a side.
@@ -229,7 +240,7 @@ int main(int argc, char** argv)
             for (const Variant& variant : VARIANTS) {
                 const bool slow = variant.givenPercent == 0 && size * height >= LARGE_BOARD_CELLS;
                 const int seeds = slow ? 2 : 8;
-                for (int seed = 1; seed <= seeds; ++seed) solveOne(size, height, variant, std::uint64_t(seed));
+                for (int seed = 1; seed <= seeds; ++seed) solveOne(size, height, variant, std::uint64_t(seed), solve);
             }
         }
     }

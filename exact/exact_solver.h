@@ -1,0 +1,105 @@
+// The exact solver: one puzzle's board and fleet as a satisfiability
+// problem, asked again and again under conditions (line numbers, pieces on
+// cells, "not that solution") that can be switched on and off without
+// building the encoding anew.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <vector>
+
+#include "exact/sat_solver.h"
+#include "model/puzzle_state.h"
+
+enum class ExactAnswer {
+    Found,       // a solution: solution() holds it
+    NoSolution,  // no solution meets the conditions
+    Cancelled,   // stopped on request; says nothing about solutions
+};
+
+// Conditions asked for together in one query. They belong to the solver
+// that made them; adding them up asks for all of them at once.
+struct Conditions {
+    std::vector<int> literals;
+    Conditions& operator+=(const Conditions& more);
+};
+Conditions operator+(Conditions a, const Conditions& b);
+
+class ExactSolver {
+public:
+    // Encodes the board size and the fleet counts of `puzzle` as fixed
+    // rules: ships are straight runs of 1 to 5 cells, none touches another,
+    // not even at a corner, and the fleet's counts hold (counts that cannot
+    // fit leave no solution). The puzzle's line numbers and given cells are
+    // not rules but the conditions puzzleConditions() returns. A query
+    // stops soon after *cancel turns true, when cancel is not null: the flag
+    // is the one thing another thread may touch while the solver works.
+    explicit ExactSolver(const PuzzleState& puzzle, const std::atomic<bool>* cancel = nullptr);
+
+    // Every line number and every given cell (given 1) of the puzzle the
+    // solver was made for; a player's piece (given 0) is no condition. When
+    // the numbers of the columns or of the rows cannot add up to the fleet's
+    // ship cells, the conditions say so outright: they cannot be met.
+    const Conditions& puzzleConditions() const { return puzzleConditions_; }
+
+    // Column x, row y holds exactly `count` ship cells; a count the line
+    // cannot hold, or a line off the board, cannot be met.
+    Conditions columnCount(int x, int count);
+    Conditions rowCount(int y, int count);
+
+    // Cell (x, y) holds exactly this piece: PIECE_SINGLE .. PIECE_SEA, or
+    // PIECE_SHIP for a ship cell of any shape; PIECE_UNDECIDED asks for
+    // nothing. A ship piece beyond the board or an unknown code cannot be
+    // met; sea beyond the board always is.
+    Conditions piece(int x, int y, int piece);
+
+    // The solution differs from `board`, a solution of the fleet: a clause
+    // that holds only while the returned condition is asked for. retire()
+    // it when done, so that one solver serves many such questions.
+    Conditions differsFrom(const CellTable& board);
+    void retire(const Conditions& guard);
+
+    // Takes `board` out of every later answer (the simple way to count:
+    // solve, exclude the solution, solve again).
+    void exclude(const CellTable& board);
+
+    // Makes the conditions hold in every later answer, as fixed rules: the
+    // solver works faster with rules than with the same conditions asked
+    // for in each query. They cannot be switched off again.
+    void fix(const Conditions& conditions);
+
+    // Looks for a solution of the rules (fixed conditions included) that
+    // meets these conditions too.
+    ExactAnswer solve(const Conditions& conditions);
+
+    // Whether the complete board (every cell sea or a ship piece whose shape
+    // matches its neighbours) is a solution meeting the conditions. Found
+    // when it is; given flags are not looked at.
+    ExactAnswer check(const CellTable& board, const Conditions& conditions);
+
+    // The solution of the last Found answer: every board cell sea or a
+    // shaped ship piece with given 0, the ring around the board given sea.
+    const CellTable& solution() const { return solution_; }
+
+private:
+    int ship(int x, int y) const;
+    int allOf(const std::vector<int>& literals);
+    int anyOf(const std::vector<int>& literals);
+    int impliesAll(const std::vector<int>& literals);
+    int shapeLiteral(int x, int y, int piece);
+    std::vector<int> shipCellsOf(const CellTable& board) const;
+    void encodeShips(const PuzzleState& puzzle);
+    Conditions lineCount(std::vector<int>& atLeast, const std::vector<int>& cells, int count);
+
+    SatSolver sat_;
+    int width_;
+    int height_;
+    std::array<std::array<int, TABLE_SIZE>, TABLE_SIZE> ship_{};
+    // "At least j + 1 ship cells" of each column and row, as far as built.
+    std::array<std::vector<int>, TABLE_SIZE> columnAtLeast_;
+    std::array<std::vector<int>, TABLE_SIZE> rowAtLeast_;
+    // Literals of "this cell holds this shape", made when first asked for.
+    std::array<std::array<std::array<int, PIECE_MIDDLE - PIECE_SINGLE + 1>, TABLE_SIZE>, TABLE_SIZE> shapes_{};
+    Conditions puzzleConditions_;
+    CellTable solution_{};
+};

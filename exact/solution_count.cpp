@@ -1,0 +1,42 @@
+// Counting by blocking each solution found, over one encoding.
+#include "exact/solution_count.h"
+
+#include "exact/exact_solver.h"
+
+SolutionCount countExactSolutions(const PuzzleState& puzzle, int limit, const std::atomic<bool>* cancel)
+{
+    SolutionCount count;
+    ExactSolver exact(puzzle, cancel);
+    exact.fix(exact.puzzleConditions());
+    while (int(count.solutions.size()) < limit) {
+        const ExactAnswer answer = exact.solve({});
+        if (answer == ExactAnswer::Cancelled) count.cancelled = true;
+        if (answer != ExactAnswer::Found) break;
+        count.solutions.push_back(withGivenCells(puzzle, exact.solution()));
+        exact.exclude(exact.solution());
+    }
+    return count;
+}
+
+std::optional<BoardCell> firstShipThatIsSeaIn(const CellTable& shown, const CellTable& other)
+{
+    // The ring around the board is sea in both, so the whole table can be
+    // scanned in the board's order.
+    for (int x = 0; x < TABLE_SIZE; ++x) {
+        for (int y = 0; y < TABLE_SIZE; ++y) {
+            if (isShipPiece(shown[x][y].piece) && other[x][y].piece == PIECE_SEA) return BoardCell{x, y};
+        }
+    }
+    return std::nullopt;
+}
+
+CellTable withGivenCells(const PuzzleState& puzzle, const CellTable& solution)
+{
+    CellTable board = solution;
+    for (int x = 0; x < TABLE_SIZE; ++x) {
+        for (int y = 0; y < TABLE_SIZE; ++y) {
+            if (puzzle.cells[x][y].given == 1) board[x][y] = puzzle.cells[x][y];
+        }
+    }
+    return board;
+}

@@ -1,0 +1,35 @@
+// The simple questions to the exact solver: how many solutions a composed
+// puzzle has up to a limit, which they are, and where two of them differ.
+#pragma once
+
+#include <atomic>
+#include <optional>
+#include <vector>
+
+#include "model/puzzle_state.h"
+
+struct SolutionCount {
+    bool cancelled = false;  // stopped on request: the list is not a count
+    // The solutions found, at most the limit; as many as the limit means
+    // that many or more. Each is the board with the given cells as composed.
+    std::vector<CellTable> solutions;
+};
+
+// Counts the solutions of the composed puzzle (board size, fleet, line
+// numbers, given cells; a player's piece is ignored) up to `limit`, each
+// found once: solve, take that solution out, solve again.
+SolutionCount countExactSolutions(const PuzzleState& puzzle, int limit, const std::atomic<bool>* cancel = nullptr);
+
+struct BoardCell {
+    int x;
+    int y;
+    bool operator==(const BoardCell&) const = default;
+};
+
+// The first cell in the solver's scan order (x in the outer loop, y in the
+// inner) that is a ship in `shown` and sea in `other`.
+std::optional<BoardCell> firstShipThatIsSeaIn(const CellTable& shown, const CellTable& other);
+
+// A solution as the puzzle shows it: the given cells keep their composed
+// code and flag, every other cell takes the solution's piece.
+CellTable withGivenCells(const PuzzleState& puzzle, const CellTable& solution);

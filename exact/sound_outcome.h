@@ -1,0 +1,26 @@
+// Makes the outcome of the deductions true. The deductions stay the
+// program's logic and their answer stands wherever it is true; where it is
+// not, the exact solver's answer replaces it.
+#pragma once
+
+#include <atomic>
+
+#include "model/puzzle_state.h"
+
+// `composed` is the puzzle as the solve began (no player's piece on it),
+// `solved` the state the deductions left, with status 0, 1, 2 or 5.
+// Afterwards the status of `solved` is true:
+// - a board the deductions completed that is a solution stays; the status
+//   is 0 when it is the only solution and 5 otherwise, with the circle on
+//   a cell that is a ship on the board and sea in another solution: the
+//   deductions' own circle when it is such a cell, else the first such cell
+//   in scan order;
+// - status 2 stays, with its partial board;
+// - status 1 on a puzzle without solution stays;
+// - any other answer (status 0 or 5 with a board that is no solution, 1 on
+//   a puzzle with a solution) is replaced: no solution gives status 1 with
+//   the board as the deductions left it, else a solution with the given
+//   cells as composed and status 0 or 5 as above.
+// Returns false when *cancel turned true before the outcome was settled;
+// `solved` then means nothing.
+bool makeOutcomeSound(const PuzzleState& composed, PuzzleState& solved, const std::atomic<bool>* cancel = nullptr);
