@@ -19,3 +19,4 @@ inline constexpr int CMD_ABOUT = 57664;
 inline constexpr int CMD_UNDO = 32800;
 inline constexpr int CMD_HELP_CURRENT_MODE = 32801;
 inline constexpr int CMD_HELP_KEYS = 32802;
+inline constexpr int CMD_CHECK_SOLUTIONS = 32803;

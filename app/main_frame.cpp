@@ -79,6 +79,8 @@ CMainFrame::CMainFrame(PuzzleState& state, CTavrolinApp& app, QWidget* parent)
     // The menus beyond the design's own come after them.
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     addCommand(edit, CMD_UNDO, "元に戻す(&U)\tCtrl+Z", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("ﾂｰﾙ(&T)"));
+    addCommand(tools, CMD_CHECK_SOLUTIONS, "解の数を調べる(&C)...\tCtrl+K", QKeySequence(Qt::CTRL | Qt::Key_K));
 
     // While the solver works, the menus and their shortcuts rest.
     connect(view_, &CTavrolinView::solvingChanged, menuBar(), [this](bool solving) { menuBar()->setEnabled(!solving); });

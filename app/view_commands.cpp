@@ -4,6 +4,7 @@
 #include "app/dialogs.h"
 #include "app/platform.h"
 #include "app/recent_files.h"
+#include "app/solution_check_dialog.h"
 #include "model/puzzle_file.h"
 #include "model/text_export.h"
 #include "play/board_size.h"
@@ -82,6 +83,12 @@ void onChangeSize(CTavrolinView& view)
     view.invalidateAll();
 }
 
+void onCheckSolutions(CTavrolinView& view)
+{
+    CSolutionCheckDialog dialog(view.puzzle(), &view);
+    dialog.exec();
+}
+
 void onUndo(CTavrolinView& view)
 {
     if (takeBackOneStep(view.puzzle(), view.history())) view.invalidateAll();
@@ -126,6 +133,7 @@ bool handleViewCommand(int command, CTavrolinView& view, PagePrinter& printer)
     case CMD_PRINT_PREVIEW: printer.preview(&view, view.puzzle()); return true;
     case CMD_CHANGE_SIZE: onChangeSize(view); return true;
     case CMD_UNDO: onUndo(view); return true;
+    case CMD_CHECK_SOLUTIONS: onCheckSolutions(view); return true;
     default: return false;
     }
 }

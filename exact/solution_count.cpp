@@ -40,3 +40,14 @@ CellTable withGivenCells(const PuzzleState& puzzle, const CellTable& solution)
     }
     return board;
 }
+
+std::vector<BoardCell> differingCells(const PuzzleState& puzzle, const CellTable& a, const CellTable& b)
+{
+    std::vector<BoardCell> cells;
+    for (int x = 1; x <= puzzle.boardWidth; ++x) {
+        for (int y = 1; y <= puzzle.boardHeight; ++y) {
+            if (a[x][y].piece != b[x][y].piece) cells.push_back({x, y});
+        }
+    }
+    return cells;
+}

@@ -30,6 +30,10 @@ struct BoardCell {
 // inner) that is a ship in `shown` and sea in `other`.
 std::optional<BoardCell> firstShipThatIsSeaIn(const CellTable& shown, const CellTable& other);
 
+// The cells of the puzzle's board whose pieces differ in `a` and `b`, in
+// scan order.
+std::vector<BoardCell> differingCells(const PuzzleState& puzzle, const CellTable& a, const CellTable& b);
+
 // A solution as the puzzle shows it: the given cells keep their composed
 // code and flag, every other cell takes the solution's piece.
 CellTable withGivenCells(const PuzzleState& puzzle, const CellTable& solution);

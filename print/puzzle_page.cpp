@@ -119,25 +119,6 @@ void drawWaves(QPainter& painter, QPointF frameCorner)
 
 // A ship piece in its 64 x 64 square: circle and half square merge into one
 // solid figure, since outline and fill have the same colour.
-void drawShipPiece(QPainter& painter, int piece, const QRectF& square)
-{
-    const qreal half = square.width() / 2;
-    const QRectF lowerHalf(square.left(), square.top() + half, square.width(), half);
-    const QRectF upperHalf(square.left(), square.top(), square.width(), half);
-    const QRectF rightHalf(square.left() + half, square.top(), half, square.height());
-    const QRectF leftHalf(square.left(), square.top(), half, square.height());
-    switch (piece) {
-    case PIECE_MIDDLE: painter.drawRect(square); return;
-    case PIECE_SINGLE: painter.drawEllipse(square); return;
-    case PIECE_TOP: painter.drawRect(lowerHalf); break;
-    case PIECE_BOTTOM: painter.drawRect(upperHalf); break;
-    case PIECE_LEFT: painter.drawRect(rightHalf); break;
-    case PIECE_RIGHT: painter.drawRect(leftHalf); break;
-    default: return;
-    }
-    painter.drawEllipse(square);
-}
-
 void drawTitle(QPainter& painter)
 {
     drawTextAt(painter, pageFont(TITLE_HEIGHT), BLACK, QPointF(200, 150), QStringLiteral("簡易タヴロリン"));
@@ -241,6 +222,25 @@ void drawFleetLegend(QPainter& painter, const PuzzleState& state)
 }
 
 }  // namespace
+
+void drawShipPiece(QPainter& painter, int piece, const QRectF& square)
+{
+    const qreal half = square.width() / 2;
+    const QRectF lowerHalf(square.left(), square.top() + half, square.width(), half);
+    const QRectF upperHalf(square.left(), square.top(), square.width(), half);
+    const QRectF rightHalf(square.left() + half, square.top(), half, square.height());
+    const QRectF leftHalf(square.left(), square.top(), half, square.height());
+    switch (piece) {
+    case PIECE_MIDDLE: painter.drawRect(square); return;
+    case PIECE_SINGLE: painter.drawEllipse(square); return;
+    case PIECE_TOP: painter.drawRect(lowerHalf); break;
+    case PIECE_BOTTOM: painter.drawRect(upperHalf); break;
+    case PIECE_LEFT: painter.drawRect(rightHalf); break;
+    case PIECE_RIGHT: painter.drawRect(leftHalf); break;
+    default: return;
+    }
+    painter.drawEllipse(square);
+}
 
 void drawPuzzlePage(QPainter& painter, const PuzzleState& state)
 {

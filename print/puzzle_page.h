@@ -3,10 +3,15 @@
 #pragma once
 
 class QPainter;
+class QRectF;
 struct PuzzleState;
 
 // One page unit is 0.1 mm, so an inch holds 254 of them.
 inline constexpr double PAGE_UNITS_PER_INCH = 254.0;
+
+// The shape of a ship piece filling `square` with the painter's brush: a
+// circle, a half-round end or a square middle. Other codes draw nothing.
+void drawShipPiece(QPainter& painter, int piece, const QRectF& square);
 
 // Draws the page with its top-left corner at the painter's origin, which the
 // caller puts at the top-left corner of the printable area. The page sets its

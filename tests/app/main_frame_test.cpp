@@ -49,7 +49,7 @@ private slots:
         CTavrolinApp app;
         CMainFrame frame(state, app);
         const QList<QAction*> bar = frame.menuBar()->actions();
-        QCOMPARE(bar.size(), 4);  // the design's three, then the menus added after them
+        QCOMPARE(bar.size(), 5);  // the design's three, then the menus added after them
 
         QCOMPARE(bar[0]->text(), QStringLiteral("ﾌｧｲﾙ(&F)"));
         const MenuItem file[] = {{"ﾃﾞｰﾀ読込(&O)\tCtrl+O", CMD_LOAD, "Ctrl+O"},
@@ -95,6 +95,11 @@ private slots:
         const MenuItem edit[] = {{"元に戻す(&U)\tCtrl+Z", CMD_UNDO, "Ctrl+Z"}};
         QVERIFY(bar[3]->menu());
         compareMenu(bar[3]->menu()->actions(), edit);
+
+        QCOMPARE(bar[4]->text(), QStringLiteral("ﾂｰﾙ(&T)"));
+        const MenuItem tools[] = {{"解の数を調べる(&C)...\tCtrl+K", CMD_CHECK_SOLUTIONS, "Ctrl+K"}};
+        QVERIFY(bar[4]->menu());
+        compareMenu(bar[4]->menu()->actions(), tools);
 
         QCOMPARE(frame.windowTitle(), QStringLiteral("簡易タヴロリン"));
         QVERIFY(frame.findChildren<QToolBar*>().isEmpty());

@@ -1,0 +1,131 @@
+#include "app/solution_check_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/platform.h"
+#include "print/puzzle_page.h"
+
+namespace {
+
+constexpr int PICTURE_CELL = 14;  // pixels a cell of the small pictures takes
+constexpr int SOLUTIONS_SHOWN = 2;
+
+}  // namespace
+
+CBoardPicture::CBoardPicture(const PuzzleState& puzzle, const CellTable& board, const std::vector<BoardCell>& marked,
+                             QWidget* parent)
+    : QWidget(parent), width_(puzzle.boardWidth), height_(puzzle.boardHeight), board_(board), marked_(marked)
+{
+    setFixedSize(PICTURE_CELL * width_ + 1, PICTURE_CELL * height_ + 1);
+}
+
+void CBoardPicture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto square = [](int x, int y) { return QRectF(PICTURE_CELL * (x - 1), PICTURE_CELL * (y - 1), PICTURE_CELL, PICTURE_CELL); };
+    for (int x = 1; x <= width_; ++x) {
+        for (int y = 1; y <= height_; ++y) {
+            painter.setPen(QPen(Qt::gray, 1));
+            painter.setBrush(Qt::white);
+            painter.drawRect(square(x, y).adjusted(0.5, 0.5, 0.5, 0.5));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0, 0, 128));
+            drawShipPiece(painter, board_[x][y].piece, square(x, y).adjusted(2, 2, -1, -1));
+        }
+    }
+    painter.setPen(QPen(Qt::red, 2));
+    painter.setBrush(Qt::NoBrush);
+    for (const BoardCell& cell : marked_) painter.drawRect(square(cell.x, cell.y).adjusted(1.5, 1.5, -0.5, -0.5));
+}
+
+CSolutionCheckDialog::CSolutionCheckDialog(const PuzzleState& puzzle, QWidget* parent)
+    : QDialog(parent), puzzle_(puzzle), tick_(new QTimer(this)), message_(new QLabel(this)),
+      button_(new QPushButton(QStringLiteral("キャンセル"), this))
+{
+    setWindowTitle(QStringLiteral("解の数を調べる"));
+    setFont(dialogFont());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(message_);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(button_, QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons);
+    connect(button_, &QPushButton::clicked, this, &QDialog::reject);
+    setMinimumWidth(320);
+
+    tick_->setInterval(1000);
+    connect(tick_, &QTimer::timeout, this, &CSolutionCheckDialog::showProgress);
+    clock_.start();
+    tick_->start();
+    showProgress();
+    worker_ = QThread::create([this] { found_ = countExactSolutions(puzzle_, SOLUTIONS_SHOWN, &cancel_); });
+    connect(worker_, &QThread::finished, this, [this] {
+        worker_->deleteLater();
+        worker_ = nullptr;
+        tick_->stop();
+        if (found_.cancelled) return;  // the dialog is closing
+        showAnswer();
+    });
+    worker_->start();
+}
+
+CSolutionCheckDialog::~CSolutionCheckDialog()
+{
+    if (!worker_) return;
+    cancel_ = true;
+    worker_->wait();
+    delete worker_;
+}
+
+bool CSolutionCheckDialog::working() const { return worker_ != nullptr && !worker_->isFinished(); }
+
+void CSolutionCheckDialog::reject()
+{
+    if (worker_) {
+        cancel_ = true;
+        worker_->wait();
+    }
+    QDialog::reject();
+}
+
+void CSolutionCheckDialog::showProgress()
+{
+    message_->setText(QStringLiteral("解の数を調べています…（経過 %1 秒、Esc で中止）").arg(clock_.elapsed() / 1000));
+}
+
+QString CSolutionCheckDialog::answer() const
+{
+    if (working() || found_.cancelled) return {};
+    switch (found_.solutions.size()) {
+    case 0: return QStringLiteral("この問題には解がありません。");
+    case 1: return QStringLiteral("この問題の解は一つだけです。");
+    default: return QStringLiteral("この問題には解が二つ以上あります。\n二つの解の違うマスを赤枠で示します。");
+    }
+}
+
+void CSolutionCheckDialog::showAnswer()
+{
+    message_->setText(answer());
+    button_->setText(QStringLiteral("閉じる"));
+    const auto& solutions = found_.solutions;
+    if (!solutions.empty()) {
+        const std::vector<BoardCell> marked =
+            solutions.size() < 2 ? std::vector<BoardCell>{} : differingCells(puzzle_, solutions[0], solutions[1]);
+        auto* pictures = new QHBoxLayout;
+        for (std::size_t i = 0; i < solutions.size(); ++i) {
+            auto* column = new QVBoxLayout;
+            if (solutions.size() > 1) column->addWidget(new QLabel(QStringLiteral("解%1").arg(i + 1), this));
+            column->addWidget(new CBoardPicture(puzzle_, solutions[i], marked, this));
+            pictures->addLayout(column);
+        }
+        static_cast<QVBoxLayout*>(layout())->insertLayout(1, pictures);
+    }
+    adjustSize();
+}

@@ -1,0 +1,65 @@
+// The composer's check of a puzzle: how many solutions it has (none, one,
+// two or more), found by the exact solver on a worker thread, with the
+// solutions drawn side by side and the cells where they differ marked.
+#pragma once
+
+#include <atomic>
+#include <vector>
+
+#include <QDialog>
+#include <QElapsedTimer>
+
+#include "exact/solution_count.h"
+
+class QLabel;
+class QPushButton;
+class QThread;
+class QTimer;
+
+// A small picture of a solved board; marked cells get a red frame.
+class CBoardPicture : public QWidget {
+    Q_OBJECT
+
+public:
+    CBoardPicture(const PuzzleState& puzzle, const CellTable& board, const std::vector<BoardCell>& marked,
+                  QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int width_;
+    int height_;
+    CellTable board_;
+    std::vector<BoardCell> marked_;
+};
+
+// Changes nothing of the puzzle. Cancel (or Esc) while it works stops the
+// check and closes the dialog.
+class CSolutionCheckDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    CSolutionCheckDialog(const PuzzleState& puzzle, QWidget* parent = nullptr);
+    ~CSolutionCheckDialog() override;
+
+    bool working() const;
+    // The answer's text, once the check has ended.
+    QString answer() const;
+    const SolutionCount& found() const { return found_; }
+
+    void reject() override;
+
+private:
+    void showProgress();
+    void showAnswer();
+
+    PuzzleState puzzle_;
+    SolutionCount found_;
+    std::atomic<bool> cancel_{false};
+    QThread* worker_ = nullptr;
+    QElapsedTimer clock_;
+    QTimer* tick_;
+    QLabel* message_;
+    QPushButton* button_;
+};

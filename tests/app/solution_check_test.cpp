@@ -1,0 +1,74 @@
+// The composer's check of the number of solutions: its answers, the two
+// solutions drawn with their differences marked, and that it leaves the
+// puzzle alone.
+#include <QLabel>
+#include <QTest>
+
+#include "app/solution_check_dialog.h"
+#include "tests/support/board_pictures.h"
+#include "tests/support/test_puzzles.h"
+
+namespace {
+
+const Picture EMPTY_5X5 = {".....", ".....", ".....", ".....", "....."};
+
+}  // namespace
+
+class SolutionCheckTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answersNoneOneOrTwoAndShowsTheSolutions_data()
+    {
+        QTest::addColumn<int>("rowThree");  // the number of row 3
+        QTest::addColumn<int>("solutions");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("none") << 2 << 0 << QStringLiteral("この問題には解がありません。");
+        QTest::newRow("two") << 1 << 2 << QStringLiteral("この問題には解が二つ以上あります。");
+    }
+
+    void answersNoneOneOrTwoAndShowsTheSolutions()
+    {
+        QFETCH(int, rowThree);
+        QFETCH(int, solutions);
+        QFETCH(QString, answer);
+        // Two submarines in columns 1 and 3, rows 1 and 3: on a diagonal
+        // either way; a 2 in row 3 leaves no way at all.
+        PuzzleState puzzle = makePuzzle(EMPTY_5X5, {2, 0, 0, 0, 0}, {1, 0, 1, 0, 0}, {1, 0, rowThree, 0, 0});
+        puzzle.cells[5][5] = Cell{PIECE_SINGLE, 0};  // a player's piece is no part of the puzzle
+        const PuzzleState before = puzzle;
+        CSolutionCheckDialog dialog(puzzle);
+        dialog.show();
+        QTRY_VERIFY(dialog.findChild<QLabel*>()->text().startsWith(answer));
+        QVERIFY(!dialog.working());
+        QCOMPARE(int(dialog.found().solutions.size()), solutions);
+        QCOMPARE(dialog.findChildren<CBoardPicture*>().size(), solutions);
+        if (solutions == 2) {
+            const auto& found = dialog.found().solutions;
+            QCOMPARE(int(differingCells(puzzle, found[0], found[1]).size()), 4);  // the four corners of the square
+        }
+        QCOMPARE(puzzle, before);
+    }
+
+    void uniquePuzzleShowsItsOneSolution()
+    {
+        const PuzzleState puzzle = makePuzzle(EMPTY_5X5, {1, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 1, 0, 0, 0});
+        CSolutionCheckDialog dialog(puzzle);
+        QTRY_COMPARE(dialog.findChild<QLabel*>()->text(), QStringLiteral("この問題の解は一つだけです。"));
+        QCOMPARE(dialog.found().solutions.at(0)[3][2].piece, PIECE_SINGLE);
+        QCOMPARE(dialog.findChildren<CBoardPicture*>().size(), 1);
+    }
+
+    void cancelStopsTheCheckAndCloses()
+    {
+        PuzzleState puzzle = emptyPuzzle(20, 20);  // no numbers: many solutions, found at once or stopped
+        CSolutionCheckDialog dialog(puzzle);
+        dialog.show();
+        dialog.reject();
+        QVERIFY(!dialog.working());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+};
+
+QTEST_MAIN(SolutionCheckTest)
+#include "solution_check_test.moc"
