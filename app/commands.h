@@ -20,3 +20,5 @@ inline constexpr int CMD_UNDO = 32800;
 inline constexpr int CMD_HELP_CURRENT_MODE = 32801;
 inline constexpr int CMD_HELP_KEYS = 32802;
 inline constexpr int CMD_CHECK_SOLUTIONS = 32803;
+inline constexpr int CMD_HINT = 32804;
+inline constexpr int CMD_CHECK_MISTAKES = 32805;

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "app/commands.h"
+#include "app/platform.h"
 #include "app/recent_files.h"
 #include "app/tavrolin_app.h"
 #include "app/view_commands.h"
@@ -81,9 +82,15 @@ CMainFrame::CMainFrame(PuzzleState& state, CTavrolinApp& app, QWidget* parent)
     addCommand(edit, CMD_UNDO, "元に戻す(&U)\tCtrl+Z", QKeySequence(Qt::CTRL | Qt::Key_Z));
     QMenu* tools = menuBar()->addMenu(QStringLiteral("ﾂｰﾙ(&T)"));
     addCommand(tools, CMD_CHECK_SOLUTIONS, "解の数を調べる(&C)...\tCtrl+K", QKeySequence(Qt::CTRL | Qt::Key_K));
+    tools->addSeparator();
+    addCommand(tools, CMD_HINT, "ﾋﾝﾄ(&H)\tCtrl+H", QKeySequence(Qt::CTRL | Qt::Key_H));
+    addCommand(tools, CMD_CHECK_MISTAKES, "間違いﾁｪｯｸ(&M)\tCtrl+M", QKeySequence(Qt::CTRL | Qt::Key_M));
 
     // While the solver works, the menus and their shortcuts rest.
     connect(view_, &CTavrolinView::solvingChanged, menuBar(), [this](bool solving) { menuBar()->setEnabled(!solving); });
+
+    connect(view_, &CTavrolinView::playerSolved, this,
+            [this] { showMessage(this, QStringLiteral("正解です！"), MessageKind::Information); });
 
     setAcceptDrops(true);
 

@@ -134,6 +134,8 @@ bool handleViewCommand(int command, CTavrolinView& view, PagePrinter& printer)
     case CMD_CHANGE_SIZE: onChangeSize(view); return true;
     case CMD_UNDO: onUndo(view); return true;
     case CMD_CHECK_SOLUTIONS: onCheckSolutions(view); return true;
+    case CMD_HINT: view.requestHint(); return true;
+    case CMD_CHECK_MISTAKES: view.checkMistakes(); return true;
     default: return false;
     }
 }

@@ -42,4 +42,5 @@ extern const CliCommand TEXT_COMMAND;
 extern const CliCommand PNG_COMMAND;
 extern const CliCommand PDF_COMMAND;
 extern const CliCommand SOLVE_COMMAND;
+extern const CliCommand HINT_COMMAND;
 extern const CliCommand CHECK_COMMAND;

@@ -1,6 +1,7 @@
 #include "play/board_press.h"
 
 #include "model/move_record.h"
+#include "play/mistake_check.h"
 
 namespace {
 
@@ -71,7 +72,9 @@ PressOutcome leftInSolvingMode(PuzzleState& state, const HitTarget& target)
     state.editMode = MODE_SOLVE_MOVES;
     cell.piece = pieceForItem(state.selectedItem);
     recordMove(state, target.x, target.y, PIECE_UNDECIDED);
-    return modeChanges ? REDRAW_ALL : REDRAW_TARGET;
+    PressOutcome outcome = modeChanges ? REDRAW_ALL : REDRAW_TARGET;
+    outcome.solved = isSolvedBoard(state);
+    return outcome;
 }
 
 PressOutcome rightInSolvingMode(PuzzleState& state, const HitTarget& target)

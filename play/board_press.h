@@ -22,6 +22,7 @@ struct PressOutcome {
     };
     Redraw redraw = REDRAW_NONE;
     bool startSolve = false;  // the automatic-solve button was pressed
+    bool solved = false;      // the player's move completed the board, and it is a solution
 
     bool operator==(const PressOutcome&) const = default;
 };

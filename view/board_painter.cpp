@@ -164,6 +164,28 @@ void paintKeyCursor(QPainter& painter, const ScreenRect& cell)
     painter.restore();
 }
 
+void paintAssistance(QPainter& painter, const PuzzleState& state, const Assistance& assistance)
+{
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(toQColor(RED), 3));
+    for (const BoardCell& cell : assistance.wrong) {
+        const QRect box = toQRect(cellRect(cell.x, cell.y)).adjusted(4, 4, -4, -4);
+        painter.drawLine(box.topLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomLeft());
+    }
+    if (assistance.hintShown) {
+        painter.setPen(QPen(toQColor(FUCHSIA), 3));
+        painter.drawRect(toQRect(cellRect(assistance.hint.cell.x, assistance.hint.cell.y)).adjusted(2, 2, -3, -3));
+    }
+    QFont font = screenTextFont();
+    font.setPixelSize(14);
+    painter.setFont(font);
+    const ScreenRect clues = colClueRect(state, 1);
+    drawOpaqueText(painter, QString::fromStdString(assistance.notice), {TITLE_POSITION.x, clues.bottom() + 4}, YELLOW);
+    painter.restore();
+}
+
 void paintView(QPainter& painter, PuzzleState& state, const std::function<void()>& fitWindow)
 {
     const PaintPreparation preparation = preparePaint(state);

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QImage>
 
+#include "play/assistance.h"
 #include "view/sprite_layout.h"
 
 class QPainter;
@@ -29,6 +30,12 @@ void paintSolveProgress(QPainter& painter, int seconds);
 
 // The keyboard's cursor: a frame inside the cell's block.
 void paintKeyCursor(QPainter& painter, const ScreenRect& cell);
+
+// The marks of the hint and mistake commands: a red cross over each wrong
+// piece, a fuchsia frame in the hinted cell, and the notice for the player
+// in the teal band under the column numbers. Not part of the design's
+// screen, nor of the png command's picture.
+void paintAssistance(QPainter& painter, const PuzzleState& state, const Assistance& assistance);
 
 // Draws the whole client area. When the window must be fitted to the board
 // (start-up, size change, load), fitWindow is called first, if given.

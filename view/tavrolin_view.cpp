@@ -49,6 +49,7 @@ void CTavrolinView::paintEvent(QPaintEvent*)
               [this] { QMetaObject::invokeMethod(this, &CTavrolinView::fitRequested, Qt::QueuedConnection); });
     if (newPuzzle) history_.markSaved(state_);
     if (solving()) paintSolveProgress(painter, int(solveClock_.elapsed() / 1000));
+    if (assistance_.current(state_)) paintAssistance(painter, state_, assistance_);
     if (cursor_.shown && isInterior(state_, cursor_.x, cursor_.y)) paintKeyCursor(painter, cellRect(cursor_.x, cursor_.y));
 }
 
@@ -67,10 +68,29 @@ void CTavrolinView::press(QMouseEvent* event, Click click)
 
 void CTavrolinView::repaintFor(const PressOutcome& outcome, const HitTarget& target)
 {
+    // Marks of a hint or a check go with the first change of the board.
+    if (assistance_.showsSomething() && !assistance_.current(state_)) {
+        assistance_ = Assistance();
+        invalidateAll();
+    }
     const EditOutcome repaint = repaintOf(state_, outcome, target);
     if (repaint.repaint == EditOutcome::REPAINT_RECT) invalidate(repaint.rect);
     if (repaint.repaint == EditOutcome::REPAINT_WHOLE) invalidateAll();
     if (repaint.startSolve) startSolve();
+    if (outcome.solved) emit playerSolved();
+}
+
+void CTavrolinView::requestHint()
+{
+    const AssistOutcome outcome = ::requestHint(state_, assistance_);
+    invalidateAll();
+    if (outcome.solved) emit playerSolved();
+}
+
+void CTavrolinView::checkMistakes()
+{
+    requestMistakeCheck(state_, assistance_);
+    invalidateAll();
 }
 
 void CTavrolinView::keyPressEvent(QKeyEvent* event)

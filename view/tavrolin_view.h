@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include "play/assistance.h"
 #include "play/board_keys.h"
 #include "view/screen_layout.h"
 #include "view/solve_runner.h"
@@ -22,6 +23,12 @@ public:
 
     PuzzleState& puzzle() { return state_; }
     WorkHistory& history() { return history_; }
+
+    // The hint and mistake-check commands: their marks and notice stay on
+    // the screen until the board changes.
+    void requestHint();
+    void checkMistakes();
+    const Assistance& assistance() const { return assistance_; }
 
     // Repaint requests: a rectangle or the whole area redrawn at the next
     // paint, or the whole area redrawn before returning.
@@ -42,6 +49,8 @@ signals:
     // The board's size is new (start-up, a size change, a load): the main
     // window should fit it. Sent once the paint that found it has ended.
     void fitRequested();
+    // The player's move (or a placed hint) completed the board as a solution.
+    void playerSolved();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,6 +72,7 @@ private:
     PuzzleState& state_;
     WorkHistory history_;
     BoardCursor cursor_;
+    Assistance assistance_;
     SolveRunner solver_;
     QShortcut* cancelKey_;
     QTimer* progressTick_;       // repaints the solve's running time each second

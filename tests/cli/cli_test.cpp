@@ -30,7 +30,7 @@ TEST_F(CliTest, HelpForTheToolAndEachCommand)
     EXPECT_EQ(tool.status, 0);
     EXPECT_NE(tool.out.find("show FILE.tvr"), std::string::npos);
     EXPECT_NE(tool.out.find("text FILE.tvr OUT.txt"), std::string::npos);
-    for (const char* command : {"show", "text", "png", "pdf", "solve", "check"}) {
+    for (const char* command : {"show", "text", "png", "pdf", "solve", "check", "hint"}) {
         const CliRun help = run(std::string(command) + " --help");
         EXPECT_EQ(help.status, 0) << command;
         EXPECT_NE(help.out.find(std::string("usage: tavrolin-cli ") + command), std::string::npos);
@@ -84,7 +84,7 @@ TEST_F(CliTest, OutputThatIsTheInputFileIsRefused)
     const std::string before = readWholeFile(puzzle);
     std::filesystem::create_symlink(puzzle, dir.file("link.tvr"));
     std::filesystem::create_hard_link(puzzle, dir.file("hard.tvr"));
-    for (const std::string output : {puzzle, dir.file("./puzzle.tvr"), dir.file("link.tvr"), dir.file("hard.tvr")}) {
+    for (const std::string& output : {puzzle, dir.file("./puzzle.tvr"), dir.file("link.tvr"), dir.file("hard.tvr")}) {
         for (const std::string& command : {"text " + puzzle + " " + output, "png " + puzzle + " " + output,
                                            "pdf " + puzzle + " " + output, "solve " + puzzle + " -o " + output}) {
             const CliRun result = run(command);
@@ -177,6 +177,41 @@ TEST_F(CliTest, CheckCountsTheSolutionsAndNamesWhereTwoDiffer)
     EXPECT_EQ(unique.out.find("│　│　│　│○│　│"), std::string::npos) << unique.out;
 
     EXPECT_EQ(run("check " + dir.file("missing.tvr")).status, 2);
+}
+
+TEST_F(CliTest, HintNamesWrongPiecesTheNextCellOrASolvedBoard)
+{
+    // One submarine at (3, 2); column 1 has the number 0.
+    PuzzleState state = emptyPuzzle(5, 5);
+    state.fleet = {FleetEntry{1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    for (int i = 1; i <= 5; ++i) state.colClue[i] = state.rowClue[i] = 0;
+    state.colClue[3] = state.rowClue[2] = 1;
+    state.editMode = MODE_SOLVE;
+    struct Case {
+        const char* what;
+        void (*play)(PuzzleState&);
+        const char* output;
+    };
+    const Case cases[] = {
+        {"next cell", [](PuzzleState&) {},
+         "hint: 1 1 sea\nreason: line-satisfied (1,1) は海です。この列の数はもう満たされています。\n"},
+        {"wrong pieces", [](PuzzleState& s) { s.cells[3][2] = s.cells[4][4] = {PIECE_SINGLE, 0}; }, "wrong: 4 4\n"},
+        {"solved",
+         [](PuzzleState& s) {
+             for (int x = 1; x <= 5; ++x) {
+                 for (int y = 1; y <= 5; ++y) s.cells[x][y] = {x == 3 && y == 2 ? PIECE_SINGLE : PIECE_SEA, 0};
+             }
+         },
+         "solved\n"},
+    };
+    for (const Case& c : cases) {
+        PuzzleState played = state;
+        c.play(played);
+        const CliRun result = run("hint " + saved(played, "hint.tvr"));
+        EXPECT_EQ(result.status, 0) << c.what;
+        EXPECT_EQ(result.out, c.output) << c.what;
+    }
+    EXPECT_EQ(run("hint " + dir.file("missing.tvr")).status, 2);
 }
 
 }  // namespace

@@ -225,7 +225,9 @@ TEST_F(BoardPressTest, EveryChangeOfModeRedrawsTheButtons)
         const Mode before = state.editMode;
         const PressOutcome outcome = pressBoard(state, history, step.button, step.target);
         EXPECT_NE(outcome.redraw, PressOutcome::REDRAW_NONE) << step.what;
-        if (state.editMode != before) EXPECT_EQ(outcome.redraw, PressOutcome::REDRAW_ALL) << step.what;
+        if (state.editMode != before) {
+            EXPECT_EQ(outcome.redraw, PressOutcome::REDRAW_ALL) << step.what;
+        }
     }
 }
 

@@ -60,6 +60,39 @@ private slots:
         QCOMPARE(screen.pixelColor(cell.x + 12, cell.y + 12), QColor(255, 255, 255));
     }
 
+    void hintAndCheckMarksStayUntilTheBoardChanges()
+    {
+        state.colClue[1] = 0;
+        state.editMode = MODE_SOLVE;
+        state.selectedItem = ITEM_SEA;
+        const ScreenRect band{10, colClueRect(state, 1).bottom() + 4, 300, 16};
+        const auto yellowInBand = [&] {
+            const QImage screen = view->grab().toImage();
+            int yellow = 0;
+            for (int x = band.x; x < band.right(); ++x) {
+                for (int y = band.y; y < band.bottom(); ++y) {
+                    const QColor pixel = screen.pixelColor(x, y);
+                    yellow += pixel.red() > 200 && pixel.green() > 200 && pixel.blue() < 100;
+                }
+            }
+            return yellow;
+        };
+        view->requestHint();
+        QCOMPARE(view->assistance().notice, std::string("(1,1) は海です。この列の数はもう満たされています。"));
+        const QImage shown = view->grab().toImage();
+        QCOMPARE(shown.pixelColor(cellRect(1, 1).x + 3, cellRect(1, 1).y + 12), QColor(255, 0, 255));
+        QVERIFY(yellowInBand() > 50);
+
+        click(cellRect(5, 5));  // a move: the marks and the notice go
+        QCOMPARE(yellowInBand(), 0);
+        QCOMPARE(view->grab().toImage().pixelColor(cellRect(1, 1).x + 3, cellRect(1, 1).y + 12), QColor(255, 255, 255));
+
+        state.cells[1][6] = {PIECE_MIDDLE, 0};  // column 1 has no ship
+        view->checkMistakes();
+        QCOMPARE(view->assistance().wrong.size(), std::size_t(1));
+        QCOMPARE(view->grab().toImage().pixelColor(cellRect(1, 6).x + 6, cellRect(1, 6).y + 6), QColor(255, 0, 0));
+    }
+
     void composesWithBothButtons()
     {
         click(paletteSlotRect(state, 4));  // left end

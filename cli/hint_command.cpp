@@ -1,0 +1,83 @@
+// The hint command: the player's wrong pieces, or the next cell the
+// program's deductions decide with its reason, or that the board is solved.
+#include <iostream>
+
+#include "cli/cli_common.h"
+#include "play/hint.h"
+
+namespace {
+
+const char* pieceName(Piece piece)
+{
+    switch (piece) {
+    case PIECE_SEA: return "sea";
+    case PIECE_SINGLE: return "single";
+    case PIECE_TOP: return "top";
+    case PIECE_BOTTOM: return "bottom";
+    case PIECE_LEFT: return "left";
+    case PIECE_RIGHT: return "right";
+    case PIECE_MIDDLE: return "middle";
+    default: return "ship";
+    }
+}
+
+const char* reasonName(HintReason reason)
+{
+    switch (reason) {
+    case HintReason::AroundShip: return "around-ship";
+    case HintReason::ShipGoesOn: return "ship-goes-on";
+    case HintReason::FleetFound: return "fleet-found";
+    case HintReason::LineSatisfied: return "line-satisfied";
+    case HintReason::LineFull: return "line-full";
+    case HintReason::AllShipsPlaced: return "all-ships-placed";
+    case HintReason::LineNeedsAll: return "line-needs-all";
+    case HintReason::OneSpareCell: return "one-spare-cell";
+    case HintReason::MiddleDirection: return "middle-direction";
+    case HintReason::FleetSlots: return "fleet-slots";
+    case HintReason::ShipShape: return "ship-shape";
+    case HintReason::SeaLeadsToContradiction: return "sea-contradicts";
+    case HintReason::ShipLeadsToContradiction: return "ship-contradicts";
+    case HintReason::FullSearch: return "full-search";
+    }
+    return "";
+}
+
+int runHint(const Arguments& arguments)
+{
+    if (arguments.size() != 1 || arguments[0].starts_with("-")) {
+        return usageError(HINT_COMMAND, "expects one puzzle file");
+    }
+    PuzzleState state;
+    if (!loadPuzzleOrReport(state, arguments[0])) return EXIT_USAGE_OR_FILE;
+    const Hint hint = findHint(state);
+    switch (hint.kind) {
+    case Hint::WrongPieces:
+        for (const BoardCell& cell : hint.wrong) std::cout << "wrong: " << cell.x << ' ' << cell.y << '\n';
+        break;
+    case Hint::Cell:
+        std::cout << "hint: " << hint.cell.x << ' ' << hint.cell.y << ' ' << pieceName(hint.piece) << '\n'
+                  << "reason: " << reasonName(hint.reason) << ' ' << hintText(hint) << '\n';
+        break;
+    case Hint::Solved: std::cout << "solved\n"; break;
+    case Hint::PiecesConflict: std::cout << "conflict: " << hintText(hint) << '\n'; break;
+    case Hint::NotUnique: std::cout << "not-unique: " << hintText(hint) << '\n'; break;
+    case Hint::NoSolution: std::cout << "no-solution: " << hintText(hint) << '\n'; break;
+    case Hint::Cancelled: break;
+    }
+    return EXIT_OK;
+}
+
+}  // namespace
+
+const CliCommand HINT_COMMAND = {
+    "hint", "FILE.tvr",
+    "Gives the player a hint: a wrong piece, or the next cell the deductions decide and why.",
+    "Looks at the board as it is: the composed puzzle and the player's pieces. Prints a line\n"
+    "'wrong: X Y' for each piece of the player's that no solution has; or else 'hint: X Y PIECE'\n"
+    "(PIECE one of sea, single, top, bottom, left, right, middle), the next cell the program's\n"
+    "deductions decide, and a line 'reason: KIND SENTENCE' saying why; or 'solved' when the board\n"
+    "is complete and a solution. A puzzle without a solution prints 'no-solution', pieces that no\n"
+    "one solution holds together 'conflict', and a board on which no undecided cell is the same in\n"
+    "every solution 'not-unique'.\n"
+    "The exit status is 0 whenever the hint ran.\n",
+    runHint};

@@ -1,0 +1,53 @@
+#include "play/assistance.h"
+
+namespace {
+
+const char* const ONLY_WHEN_SOLVING = "ヒントと間違いチェックは解答モードで使えます。";
+
+void startOver(const PuzzleState& state, Assistance& assistance)
+{
+    assistance = Assistance();
+    assistance.board = state.cells;
+}
+
+}  // namespace
+
+AssistOutcome requestHint(PuzzleState& state, Assistance& assistance)
+{
+    AssistOutcome outcome;
+    if (assistance.hintShown && assistance.current(state) && placeHint(state, assistance.hint)) {
+        outcome.placed = true;
+        outcome.solved = isSolvedBoard(state);
+        startOver(state, assistance);
+        return outcome;
+    }
+    startOver(state, assistance);
+    if (state.editMode == MODE_CREATE) {
+        assistance.notice = ONLY_WHEN_SOLVING;
+        return outcome;
+    }
+    assistance.hint = findHint(state);
+    assistance.notice = hintText(assistance.hint);
+    if (assistance.hint.kind == Hint::WrongPieces) assistance.wrong = assistance.hint.wrong;
+    assistance.hintShown = assistance.hint.kind == Hint::Cell;
+    return outcome;
+}
+
+void requestMistakeCheck(const PuzzleState& state, Assistance& assistance)
+{
+    startOver(state, assistance);
+    if (state.editMode == MODE_CREATE) {
+        assistance.notice = ONLY_WHEN_SOLVING;
+        return;
+    }
+    const MistakeCheck check = findMistakes(state);
+    switch (check.outcome) {
+    case MistakeCheck::NoSolution: assistance.notice = "この問題には解がありません。"; return;
+    case MistakeCheck::Cancelled: return;
+    case MistakeCheck::Checked: break;
+    }
+    assistance.wrong = check.wrong;
+    assistance.notice = check.wrong.empty()
+                            ? "間違っている駒はありません。"
+                            : "間違っている駒が" + std::to_string(check.wrong.size()) + "個あります（赤で示します）。";
+}

@@ -1,0 +1,357 @@
+#include "play/hint.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "exact/exact_solver.h"
+#include "model/move_record.h"
+#include "play/mistake_check.h"
+#include "solver/deduction_passes.h"
+#include "solver/trial_search.h"
+#include "solver/working_state.h"
+
+namespace {
+
+// What the solutions say of the board with the player's pieces on it.
+class Oracle {
+public:
+    Oracle(ExactSolver& exact, const PuzzleState& state) : exact_(exact)
+    {
+        for (const BoardCell& cell : playerPieces(state)) {
+            pieces_ += exact.piece(cell.x, cell.y, state.cells[cell.x][cell.y].piece);
+        }
+    }
+
+    // False when no solution holds every piece, or on a cancel.
+    ExactAnswer findSolution()
+    {
+        const ExactAnswer answer = exact_.solve(pieces_);
+        if (answer != ExactAnswer::Found) return answer;
+        solution_ = exact_.solution();
+        const Conditions other = exact_.differsFrom(solution_);
+        const ExactAnswer second = exact_.solve(pieces_ + other);
+        exact_.retire(other);
+        if (second == ExactAnswer::Cancelled) return second;
+        unique_ = second == ExactAnswer::NoSolution;
+        return ExactAnswer::Found;
+    }
+
+    // Whether every solution with the player's pieces has a ship (or sea)
+    // on the cell; nothing on a cancel.
+    std::optional<bool> forced(int x, int y, bool ship)
+    {
+        if (isShipPiece(solution_[x][y].piece) != ship) return false;
+        if (unique_) return true;
+        switch (exact_.solve(pieces_ + exact_.piece(x, y, ship ? PIECE_SEA : PIECE_SHIP))) {
+        case ExactAnswer::NoSolution: return true;
+        case ExactAnswer::Found: return false;
+        case ExactAnswer::Cancelled: break;
+        }
+        return std::nullopt;
+    }
+
+    Piece pieceAt(int x, int y) const { return solution_[x][y].piece; }
+
+private:
+    ExactSolver& exact_;
+    Conditions pieces_;
+    CellTable solution_{};
+    bool unique_ = false;
+};
+
+bool isDecided(int piece) { return piece != PIECE_UNDECIDED; }
+
+// The cells a step of the deductions decided, in scan order: those the
+// player's board leaves undecided and the step's board decides. Sea at the
+// corner of a ship the same step placed comes last: that ship is the
+// reason, and it is not on the player's board yet.
+std::vector<BoardCell> decidedCells(const PuzzleState& shown, const PuzzleState& before, const PuzzleState& after)
+{
+    std::vector<BoardCell> first;
+    std::vector<BoardCell> last;
+    for (int x = 1; x <= shown.boardWidth; ++x) {
+        for (int y = 1; y <= shown.boardHeight; ++y) {
+            if (isDecided(shown.cells[x][y].piece) || isDecided(before.cells[x][y].piece) ||
+                !isDecided(after.cells[x][y].piece)) {
+                continue;
+            }
+            bool besideNewShip = false;
+            for (const int dx : {-1, 1}) {
+                for (const int dy : {-1, 1}) {
+                    const int piece = after.cells[x + dx][y + dy].piece;
+                    besideNewShip |= isShipPiece(piece) && !isShipPiece(before.cells[x + dx][y + dy].piece);
+                }
+            }
+            const bool sea = after.cells[x][y].piece == PIECE_SEA;
+            (sea && besideNewShip ? last : first).push_back({x, y});
+        }
+    }
+    first.insert(first.end(), last.begin(), last.end());
+    return first;
+}
+
+// The reason a cell follows from the pieces on the board: a ship goes on
+// from an end or a middle, a ship's neighbours are sea, and once the whole
+// fleet is there the rest is sea.
+HintReason explainPieces(const PuzzleState& working, BoardCell cell)
+{
+    if (isShipPiece(working.cells[cell.x][cell.y].piece)) return HintReason::ShipGoesOn;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (isShipPiece(working.cells[cell.x + dx][cell.y + dy].piece)) return HintReason::AroundShip;
+        }
+    }
+    return HintReason::FleetFound;
+}
+
+// The reason of the pass `pass` (its index in the cycle) for the cell, from
+// the board before the pass.
+void explainPass(int pass, const PuzzleState& before, bool ship, Hint& hint)
+{
+    const int x = hint.cell.x;
+    const int y = hint.cell.y;
+    switch (pass) {
+    case 0: {  // fillSatisfiedLines
+        const bool columnDone = before.colUnknown[x] > 0 && before.colRemain[x] % UNCLUED_BASE == 0;
+        const bool rowDone = before.rowUnknown[y] > 0 && before.rowRemain[y] % UNCLUED_BASE == 0;
+        if (ship || (!columnDone && !rowDone)) {
+            hint.reason = HintReason::AllShipsPlaced;
+            return;
+        }
+        hint.alongColumn = columnDone;
+        const int clue = columnDone ? before.colClue[x] : before.rowClue[y];
+        hint.reason = clue == NO_CLUE ? HintReason::LineFull : HintReason::LineSatisfied;
+        return;
+    }
+    case 1:  // fillExactLines
+        hint.reason = HintReason::LineNeedsAll;
+        hint.alongColumn = before.colUnknown[x] > 0 && before.colRemain[x] == before.colUnknown[x];
+        return;
+    case 2:  // oneSpareCellRule
+        hint.reason = HintReason::OneSpareCell;
+        hint.alongColumn = before.colClue[x] >= 3 && before.colClue[x] < UNCLUED_BASE &&
+                           before.colNonSea[x] - before.colClue[x] == 1;
+        return;
+    case 3: hint.reason = HintReason::MiddleDirection; return;
+    case 4: hint.reason = HintReason::FleetSlots; return;
+    default: hint.reason = HintReason::ShipShape; return;
+    }
+}
+
+enum class StepResult { Hint, NothingDecided, Unsound, Cancelled };
+
+// The first cell a step decided that every solution confirms; a step whose
+// first decided cell the solutions refute is unsound here, and what follows
+// from it cannot be trusted.
+StepResult pickConfirmed(const PuzzleState& shown, const PuzzleState& before, const PuzzleState& after,
+                         Oracle& oracle, Hint& hint)
+{
+    const std::vector<BoardCell> cells = decidedCells(shown, before, after);
+    if (cells.empty()) return StepResult::NothingDecided;
+    const BoardCell cell = cells.front();
+    const bool ship = isShipPiece(after.cells[cell.x][cell.y].piece);
+    const std::optional<bool> confirmed = oracle.forced(cell.x, cell.y, ship);
+    if (!confirmed) return StepResult::Cancelled;
+    if (!*confirmed) return StepResult::Unsound;
+    hint.kind = Hint::Cell;
+    hint.cell = cell;
+    hint.piece = oracle.pieceAt(cell.x, cell.y);
+    return StepResult::Hint;
+}
+
+// The deductions from the board with the player's pieces as given cells:
+// the pieces' own consequences, the passes cycle by cycle, then one-cell
+// trials.
+StepResult deduce(const PuzzleState& shown, Oracle& oracle, Hint& hint)
+{
+    PuzzleState working = shown;
+    for (const BoardCell& cell : playerPieces(shown)) working.cells[cell.x][cell.y].given = 1;
+    working.solveStatus = STATUS_NONE;
+    const PuzzleState empty = [&] {
+        PuzzleState board = working;
+        for (int x = 1; x <= board.boardWidth; ++x) {
+            for (int y = 1; y <= board.boardHeight; ++y) board.cells[x][y].piece = PIECE_UNDECIDED;
+        }
+        return board;
+    }();
+    buildWorkingState(working);
+    if (working.solveStatus == STATUS_INVALID) return StepResult::Unsound;
+    StepResult result = pickConfirmed(shown, empty, working, oracle, hint);
+    if (result == StepResult::Hint) hint.reason = explainPieces(working, hint.cell);
+    if (result != StepResult::NothingDecided) return result;
+    for (;;) {
+        working.progressMade = 0;
+        for (int pass = 0; pass < PASS_COUNT; ++pass) {
+            const PuzzleState before = working;
+            DEDUCTION_PASSES[pass](working);
+            if (working.solveStatus == STATUS_INVALID) return StepResult::Unsound;
+            result = pickConfirmed(shown, before, working, oracle, hint);
+            if (result == StepResult::Hint) {
+                explainPass(pass, before, isShipPiece(working.cells[hint.cell.x][hint.cell.y].piece), hint);
+            }
+            if (result != StepResult::NothingDecided) return result;
+        }
+        if (working.progressMade == 0) break;
+    }
+    // One-cell trials, as the solver runs them: sea first, then a ship.
+    for (int x = 1; x <= working.boardWidth; ++x) {
+        for (int y = 1; y <= working.boardHeight; ++y) {
+            if (working.cells[x][y].piece != PIECE_UNDECIDED) continue;
+            for (const bool assumeSea : {true, false}) {
+                PuzzleState trial = working;
+                assumeSea ? markSea(trial, x, y) : markShip(trial, x, y);
+                propagate(trial);
+                if (trial.solveStatus != STATUS_INVALID) continue;
+                PuzzleState decided = working;
+                assumeSea ? markShip(decided, x, y) : markSea(decided, x, y);
+                result = pickConfirmed(shown, working, decided, oracle, hint);
+                if (result == StepResult::Hint) {
+                    hint.reason = assumeSea ? HintReason::SeaLeadsToContradiction
+                                            : HintReason::ShipLeadsToContradiction;
+                }
+                return result;
+            }
+        }
+    }
+    return StepResult::NothingDecided;
+}
+
+// The first undecided cell that every solution agrees on.
+StepResult searched(const PuzzleState& shown, Oracle& oracle, Hint& hint)
+{
+    for (int x = 1; x <= shown.boardWidth; ++x) {
+        for (int y = 1; y <= shown.boardHeight; ++y) {
+            if (isDecided(shown.cells[x][y].piece)) continue;
+            const std::optional<bool> confirmed = oracle.forced(x, y, isShipPiece(oracle.pieceAt(x, y)));
+            if (!confirmed) return StepResult::Cancelled;
+            if (!*confirmed) continue;
+            hint.kind = Hint::Cell;
+            hint.cell = {x, y};
+            hint.piece = oracle.pieceAt(x, y);
+            hint.reason = HintReason::FullSearch;
+            return StepResult::Hint;
+        }
+    }
+    return StepResult::NothingDecided;
+}
+
+bool boardComplete(const PuzzleState& state)
+{
+    for (int x = 1; x <= state.boardWidth; ++x) {
+        for (int y = 1; y <= state.boardHeight; ++y) {
+            if (!isPalettePiece(state.cells[x][y].piece)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Hint findHint(const PuzzleState& shownState, const std::atomic<bool>* cancel)
+{
+    // A ship cell of unsettled shape that an automatic solve left is no
+    // piece of the player's.
+    PuzzleState state = shownState;
+    for (int x = 1; x <= state.boardWidth; ++x) {
+        for (int y = 1; y <= state.boardHeight; ++y) {
+            Cell& cell = state.cells[x][y];
+            if (cell.given == 0 && !isPalettePiece(cell.piece)) cell.piece = PIECE_UNDECIDED;
+        }
+    }
+    Hint hint;
+    ExactSolver exact(state, cancel);
+    exact.fix(exact.puzzleConditions());
+    const MistakeCheck mistakes = findMistakesWith(exact, state);
+    if (mistakes.outcome != MistakeCheck::Checked) {
+        hint.kind = mistakes.outcome == MistakeCheck::NoSolution ? Hint::NoSolution : Hint::Cancelled;
+        return hint;
+    }
+    if (!mistakes.wrong.empty()) {
+        hint.kind = Hint::WrongPieces;
+        hint.wrong = mistakes.wrong;
+        return hint;
+    }
+    Oracle oracle(exact, state);
+    switch (oracle.findSolution()) {
+    case ExactAnswer::Cancelled: return hint;
+    case ExactAnswer::NoSolution: hint.kind = Hint::PiecesConflict; return hint;
+    case ExactAnswer::Found: break;
+    }
+    if (boardComplete(state)) {
+        hint.kind = Hint::Solved;
+        return hint;
+    }
+    StepResult result = deduce(state, oracle, hint);
+    if (result == StepResult::NothingDecided || result == StepResult::Unsound) result = searched(state, oracle, hint);
+    if (result == StepResult::NothingDecided) hint.kind = Hint::NotUnique;
+    if (result == StepResult::Cancelled) hint.kind = Hint::Cancelled;
+    return hint;
+}
+
+namespace {
+
+const char* pieceWords(Piece piece)
+{
+    switch (piece) {
+    case PIECE_SINGLE: return "一マスの船";
+    case PIECE_TOP: return "船の上端";
+    case PIECE_BOTTOM: return "船の下端";
+    case PIECE_LEFT: return "船の左端";
+    case PIECE_RIGHT: return "船の右端";
+    case PIECE_MIDDLE: return "船の中央";
+    case PIECE_SEA: return "海";
+    default: return "船";
+    }
+}
+
+std::string reasonText(const Hint& hint)
+{
+    const std::string line = hint.alongColumn ? "この列" : "この行";
+    switch (hint.reason) {
+    case HintReason::AroundShip: return "船のまわり（ななめも）は海です。";
+    case HintReason::ShipGoesOn: return "船の駒の先には船が続きます。";
+    case HintReason::FleetFound: return "船はすべて見つかっています。残りはすべて海です。";
+    case HintReason::LineSatisfied: return line + "の数はもう満たされています。";
+    case HintReason::LineFull: return line + "にはもう船が入りません。";
+    case HintReason::AllShipsPlaced: return "残りのマスはすべて船です。";
+    case HintReason::LineNeedsAll: return line + "の数には残りのマスがすべて必要です。";
+    case HintReason::OneSpareCell: return line + "で海になるマスはあと一つだけです。";
+    case HintReason::MiddleDirection: return "船の中央の向きが決まります。";
+    case HintReason::FleetSlots: return "残りの長い船が入る場所はここしかありません。";
+    case HintReason::ShipShape: return "まわりから船の形が決まります。";
+    case HintReason::SeaLeadsToContradiction: return "海だとすると矛盾します。";
+    case HintReason::ShipLeadsToContradiction: return "船だとすると矛盾します。";
+    case HintReason::FullSearch: return "推理では決まりませんが、全探索で確かめた推測によらない事実です。";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string hintText(const Hint& hint)
+{
+    switch (hint.kind) {
+    case Hint::WrongPieces: return "間違っている駒があります（赤で示します）。";
+    case Hint::PiecesConflict: return "置いた駒をすべて満たす解はありません。";
+    case Hint::Solved: return "正解です！";
+    case Hint::NotUnique: return "この問題は解が一つに決まりません。";
+    case Hint::NoSolution: return "この問題には解がありません。";
+    case Hint::Cancelled: return {};
+    case Hint::Cell: break;
+    }
+    return "(" + std::to_string(hint.cell.x) + "," + std::to_string(hint.cell.y) + ") は" + pieceWords(hint.piece) +
+           "です。" + reasonText(hint);
+}
+
+bool placeHint(PuzzleState& state, const Hint& hint)
+{
+    if (hint.kind != Hint::Cell || state.editMode == MODE_CREATE || !isInterior(state, hint.cell.x, hint.cell.y)) {
+        return false;
+    }
+    Cell& cell = state.cells[hint.cell.x][hint.cell.y];
+    if (cell.piece != PIECE_UNDECIDED) return false;
+    cell.piece = hint.piece;
+    recordMove(state, hint.cell.x, hint.cell.y, PIECE_UNDECIDED);
+    state.editMode = MODE_SOLVE_MOVES;
+    return true;
+}

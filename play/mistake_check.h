@@ -1,0 +1,38 @@
+// Checks of the player's pieces against the solutions of the composed
+// puzzle, by the exact solver: which pieces no solution has, and whether a
+// complete board is solved.
+#pragma once
+
+#include <atomic>
+#include <vector>
+
+#include "exact/solution_count.h"
+#include "model/puzzle_state.h"
+
+struct MistakeCheck {
+    enum Outcome {
+        Checked,     // `wrong` holds every piece of the player's that no solution has on its cell
+        NoSolution,  // the composed puzzle has none
+        Cancelled,
+    };
+    Outcome outcome = Checked;
+    std::vector<BoardCell> wrong;  // in scan order
+};
+
+// A player's piece (given 0, 21..27) is wrong when no solution of the
+// composed puzzle (numbers, fleet, given cells) holds that piece on that
+// cell. Reads the puzzle only.
+MistakeCheck findMistakes(const PuzzleState& state, const std::atomic<bool>* cancel = nullptr);
+
+class ExactSolver;
+
+// The same, with an exact solver made for the state whose puzzle conditions
+// are fixed, so that the caller can ask it more afterwards.
+MistakeCheck findMistakesWith(ExactSolver& exact, const PuzzleState& state);
+
+// Whether every cell of the board is decided and the board is a solution
+// of the composed puzzle.
+bool isSolvedBoard(const PuzzleState& state);
+
+// The player's pieces: the board's cells with given 0 that hold a piece.
+std::vector<BoardCell> playerPieces(const PuzzleState& state);
