@@ -62,7 +62,6 @@ int runHint(const Arguments& arguments)
     case Hint::PiecesConflict: std::cout << "conflict: " << hintText(hint) << '\n'; break;
     case Hint::NotUnique: std::cout << "not-unique: " << hintText(hint) << '\n'; break;
     case Hint::NoSolution: std::cout << "no-solution: " << hintText(hint) << '\n'; break;
-    case Hint::Cancelled: break;
     }
     return EXIT_OK;
 }

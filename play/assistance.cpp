@@ -4,13 +4,16 @@ namespace {
 
 const char* const ONLY_WHEN_SOLVING = "ヒントと間違いチェックは解答モードで使えます。";
 
-void startOver(const PuzzleState& state, Assistance& assistance)
-{
-    assistance = Assistance();
-    assistance.board = state.cells;
-}
-
 }  // namespace
+
+void Assistance::clearMarks(const PuzzleState& state)
+{
+    board = state.cells;
+    wrong.clear();
+    hintShown = false;
+    hint = Hint();
+    notice.clear();
+}
 
 AssistOutcome requestHint(PuzzleState& state, Assistance& assistance)
 {
@@ -18,15 +21,15 @@ AssistOutcome requestHint(PuzzleState& state, Assistance& assistance)
     if (assistance.hintShown && assistance.current(state) && placeHint(state, assistance.hint)) {
         outcome.placed = true;
         outcome.solved = isSolvedBoard(state);
-        startOver(state, assistance);
+        assistance.clearMarks(state);
         return outcome;
     }
-    startOver(state, assistance);
+    assistance.clearMarks(state);
     if (state.editMode == MODE_CREATE) {
         assistance.notice = ONLY_WHEN_SOLVING;
         return outcome;
     }
-    assistance.hint = findHint(state);
+    assistance.hint = findHint(state, &assistance.analysis);
     assistance.notice = hintText(assistance.hint);
     if (assistance.hint.kind == Hint::WrongPieces) assistance.wrong = assistance.hint.wrong;
     assistance.hintShown = assistance.hint.kind == Hint::Cell;
@@ -35,15 +38,14 @@ AssistOutcome requestHint(PuzzleState& state, Assistance& assistance)
 
 void requestMistakeCheck(const PuzzleState& state, Assistance& assistance)
 {
-    startOver(state, assistance);
+    assistance.clearMarks(state);
     if (state.editMode == MODE_CREATE) {
         assistance.notice = ONLY_WHEN_SOLVING;
         return;
     }
-    const MistakeCheck check = findMistakes(state);
+    const MistakeCheck check = findMistakes(state, &assistance.analysis);
     switch (check.outcome) {
     case MistakeCheck::NoSolution: assistance.notice = "この問題には解がありません。"; return;
-    case MistakeCheck::Cancelled: return;
     case MistakeCheck::Checked: break;
     }
     assistance.wrong = check.wrong;

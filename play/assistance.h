@@ -15,10 +15,14 @@ struct Assistance {
     bool hintShown = false;         // `hint` names a cell to mark
     Hint hint;
     std::string notice;             // the line for the player
+    AnalysisCache analysis;         // of the composed puzzle, for the next hints
 
     // The marks belong to the board as it is: nothing changed since.
     bool current(const PuzzleState& state) const { return state.cells == board; }
     bool showsSomething() const { return hintShown || !wrong.empty() || !notice.empty(); }
+
+    // Drops the marks and the notice; the analysis stays for the next hint.
+    void clearMarks(const PuzzleState& state);
 };
 
 struct AssistOutcome {

@@ -15,48 +15,49 @@ namespace {
 // What the solutions say of the board with the player's pieces on it.
 class Oracle {
 public:
-    Oracle(ExactSolver& exact, const PuzzleState& state) : exact_(exact)
+    // A puzzle with one solution: it answers everything.
+    explicit Oracle(const CellTable& onlySolution) : solution_(onlySolution), unique_(true) {}
+
+    // A puzzle with several solutions: the exact solver proves what those
+    // that hold the player's pieces share.
+    Oracle(ExactSolver& exact, const PuzzleState& state) : exact_(&exact)
     {
         for (const BoardCell& cell : playerPieces(state)) {
             pieces_ += exact.piece(cell.x, cell.y, state.cells[cell.x][cell.y].piece);
         }
     }
 
-    // False when no solution holds every piece, or on a cancel.
-    ExactAnswer findSolution()
+    // One solution that holds every piece; false when none does.
+    bool findSolution()
     {
-        const ExactAnswer answer = exact_.solve(pieces_);
-        if (answer != ExactAnswer::Found) return answer;
-        solution_ = exact_.solution();
-        const Conditions other = exact_.differsFrom(solution_);
-        const ExactAnswer second = exact_.solve(pieces_ + other);
-        exact_.retire(other);
-        if (second == ExactAnswer::Cancelled) return second;
-        unique_ = second == ExactAnswer::NoSolution;
-        return ExactAnswer::Found;
+        if (exact_->solve(pieces_) != ExactAnswer::Found) return false;
+        solution_ = exact_->solution();
+        return true;
     }
 
     // Whether every solution with the player's pieces has a ship (or sea)
-    // on the cell; nothing on a cancel.
-    std::optional<bool> forced(int x, int y, bool ship)
+    // on the cell. A rule that cannot be wrong needs only the one solution
+    // to agree; any other answer is proved.
+    bool forced(int x, int y, bool ship, bool soundRule)
     {
         if (isShipPiece(solution_[x][y].piece) != ship) return false;
-        if (unique_) return true;
-        switch (exact_.solve(pieces_ + exact_.piece(x, y, ship ? PIECE_SEA : PIECE_SHIP))) {
-        case ExactAnswer::NoSolution: return true;
-        case ExactAnswer::Found: return false;
-        case ExactAnswer::Cancelled: break;
+        if (soundRule) return true;
+        if (!unique_) {
+            const Conditions other = exact_->differsFrom(solution_);
+            unique_ = exact_->solve(pieces_ + other) == ExactAnswer::NoSolution;
+            exact_->retire(other);
         }
-        return std::nullopt;
+        if (*unique_) return true;
+        return exact_->solve(pieces_ + exact_->piece(x, y, ship ? PIECE_SEA : PIECE_SHIP)) == ExactAnswer::NoSolution;
     }
 
     Piece pieceAt(int x, int y) const { return solution_[x][y].piece; }
 
 private:
-    ExactSolver& exact_;
+    ExactSolver* exact_ = nullptr;
     Conditions pieces_;
     CellTable solution_{};
-    bool unique_ = false;
+    std::optional<bool> unique_;  // asked when first needed
 };
 
 bool isDecided(int piece) { return piece != PIECE_UNDECIDED; }
@@ -138,21 +139,25 @@ void explainPass(int pass, const PuzzleState& before, bool ship, Hint& hint)
     }
 }
 
-enum class StepResult { Hint, NothingDecided, Unsound, Cancelled };
+enum class StepResult { Hint, NothingDecided, Unsound };
+
+// The line passes and the middles' directions (the first four of the cycle),
+// like the pieces' own consequences, follow from facts by rules that cannot
+// be wrong. The slot analysis, the shape inference and the trials that use
+// them are proved by the full search before a hint trusts them.
+constexpr int FIRST_UNPROVED_PASS = 4;
 
 // The first cell a step decided that every solution confirms; a step whose
 // first decided cell the solutions refute is unsound here, and what follows
 // from it cannot be trusted.
 StepResult pickConfirmed(const PuzzleState& shown, const PuzzleState& before, const PuzzleState& after,
-                         Oracle& oracle, Hint& hint)
+                         Oracle& oracle, bool soundRule, Hint& hint)
 {
     const std::vector<BoardCell> cells = decidedCells(shown, before, after);
     if (cells.empty()) return StepResult::NothingDecided;
     const BoardCell cell = cells.front();
     const bool ship = isShipPiece(after.cells[cell.x][cell.y].piece);
-    const std::optional<bool> confirmed = oracle.forced(cell.x, cell.y, ship);
-    if (!confirmed) return StepResult::Cancelled;
-    if (!*confirmed) return StepResult::Unsound;
+    if (!oracle.forced(cell.x, cell.y, ship, soundRule)) return StepResult::Unsound;
     hint.kind = Hint::Cell;
     hint.cell = cell;
     hint.piece = oracle.pieceAt(cell.x, cell.y);
@@ -176,7 +181,7 @@ StepResult deduce(const PuzzleState& shown, Oracle& oracle, Hint& hint)
     }();
     buildWorkingState(working);
     if (working.solveStatus == STATUS_INVALID) return StepResult::Unsound;
-    StepResult result = pickConfirmed(shown, empty, working, oracle, hint);
+    StepResult result = pickConfirmed(shown, empty, working, oracle, true, hint);
     if (result == StepResult::Hint) hint.reason = explainPieces(working, hint.cell);
     if (result != StepResult::NothingDecided) return result;
     for (;;) {
@@ -185,7 +190,7 @@ StepResult deduce(const PuzzleState& shown, Oracle& oracle, Hint& hint)
             const PuzzleState before = working;
             DEDUCTION_PASSES[pass](working);
             if (working.solveStatus == STATUS_INVALID) return StepResult::Unsound;
-            result = pickConfirmed(shown, before, working, oracle, hint);
+            result = pickConfirmed(shown, before, working, oracle, pass < FIRST_UNPROVED_PASS, hint);
             if (result == StepResult::Hint) {
                 explainPass(pass, before, isShipPiece(working.cells[hint.cell.x][hint.cell.y].piece), hint);
             }
@@ -204,7 +209,7 @@ StepResult deduce(const PuzzleState& shown, Oracle& oracle, Hint& hint)
                 if (trial.solveStatus != STATUS_INVALID) continue;
                 PuzzleState decided = working;
                 assumeSea ? markShip(decided, x, y) : markSea(decided, x, y);
-                result = pickConfirmed(shown, working, decided, oracle, hint);
+                result = pickConfirmed(shown, working, decided, oracle, false, hint);
                 if (result == StepResult::Hint) {
                     hint.reason = assumeSea ? HintReason::SeaLeadsToContradiction
                                             : HintReason::ShipLeadsToContradiction;
@@ -222,9 +227,7 @@ StepResult searched(const PuzzleState& shown, Oracle& oracle, Hint& hint)
     for (int x = 1; x <= shown.boardWidth; ++x) {
         for (int y = 1; y <= shown.boardHeight; ++y) {
             if (isDecided(shown.cells[x][y].piece)) continue;
-            const std::optional<bool> confirmed = oracle.forced(x, y, isShipPiece(oracle.pieceAt(x, y)));
-            if (!confirmed) return StepResult::Cancelled;
-            if (!*confirmed) continue;
+            if (!oracle.forced(x, y, isShipPiece(oracle.pieceAt(x, y)), false)) continue;
             hint.kind = Hint::Cell;
             hint.cell = {x, y};
             hint.piece = oracle.pieceAt(x, y);
@@ -247,7 +250,7 @@ bool boardComplete(const PuzzleState& state)
 
 }  // namespace
 
-Hint findHint(const PuzzleState& shownState, const std::atomic<bool>* cancel)
+Hint findHint(const PuzzleState& shownState, AnalysisCache* cache)
 {
     // A ship cell of unsettled shape that an automatic solve left is no
     // piece of the player's.
@@ -258,12 +261,12 @@ Hint findHint(const PuzzleState& shownState, const std::atomic<bool>* cancel)
             if (cell.given == 0 && !isPalettePiece(cell.piece)) cell.piece = PIECE_UNDECIDED;
         }
     }
+    AnalysisCache local;
+    AnalysisCache& kept = cache ? *cache : local;
     Hint hint;
-    ExactSolver exact(state, cancel);
-    exact.fix(exact.puzzleConditions());
-    const MistakeCheck mistakes = findMistakesWith(exact, state);
-    if (mistakes.outcome != MistakeCheck::Checked) {
-        hint.kind = mistakes.outcome == MistakeCheck::NoSolution ? Hint::NoSolution : Hint::Cancelled;
+    const MistakeCheck mistakes = findMistakes(state, &kept);
+    if (mistakes.outcome == MistakeCheck::NoSolution) {
+        hint.kind = Hint::NoSolution;
         return hint;
     }
     if (!mistakes.wrong.empty()) {
@@ -271,20 +274,24 @@ Hint findHint(const PuzzleState& shownState, const std::atomic<bool>* cancel)
         hint.wrong = mistakes.wrong;
         return hint;
     }
-    Oracle oracle(exact, state);
-    switch (oracle.findSolution()) {
-    case ExactAnswer::Cancelled: return hint;
-    case ExactAnswer::NoSolution: hint.kind = Hint::PiecesConflict; return hint;
-    case ExactAnswer::Found: break;
+    const PuzzleAnalysis& analysis = kept.analysisOf(state);
+    std::optional<Oracle> oracle;
+    if (analysis.outcome == PuzzleAnalysis::Unique) {
+        oracle.emplace(analysis.solution);
+    } else {
+        oracle.emplace(kept.solverOf(state), state);
+        if (!oracle->findSolution()) {
+            hint.kind = Hint::PiecesConflict;
+            return hint;
+        }
     }
     if (boardComplete(state)) {
         hint.kind = Hint::Solved;
         return hint;
     }
-    StepResult result = deduce(state, oracle, hint);
-    if (result == StepResult::NothingDecided || result == StepResult::Unsound) result = searched(state, oracle, hint);
-    if (result == StepResult::NothingDecided) hint.kind = Hint::NotUnique;
-    if (result == StepResult::Cancelled) hint.kind = Hint::Cancelled;
+    StepResult result = deduce(state, *oracle, hint);
+    if (result != StepResult::Hint) result = searched(state, *oracle, hint);
+    if (result != StepResult::Hint) hint.kind = Hint::NotUnique;
     return hint;
 }
 
@@ -336,7 +343,6 @@ std::string hintText(const Hint& hint)
     case Hint::Solved: return "正解です！";
     case Hint::NotUnique: return "この問題は解が一つに決まりません。";
     case Hint::NoSolution: return "この問題には解がありません。";
-    case Hint::Cancelled: return {};
     case Hint::Cell: break;
     }
     return "(" + std::to_string(hint.cell.x) + "," + std::to_string(hint.cell.y) + ") は" + pieceWords(hint.piece) +

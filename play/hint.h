@@ -5,11 +5,11 @@
 // Every cell a hint gives is a fact: the exact solver confirms it.
 #pragma once
 
-#include <atomic>
 #include <string>
 #include <vector>
 
 #include "exact/solution_count.h"
+#include "play/puzzle_analysis.h"
 #include "play/work_history.h"
 
 enum class HintReason {
@@ -37,9 +37,8 @@ struct Hint {
         Solved,          // the board is complete and a solution
         NotUnique,       // no undecided cell is the same in every solution
         NoSolution,      // the composed puzzle has none
-        Cancelled,
     };
-    Kind kind = Cancelled;
+    Kind kind = NotUnique;
     std::vector<BoardCell> wrong;
     BoardCell cell{0, 0};
     Piece piece = PIECE_UNDECIDED;
@@ -47,8 +46,10 @@ struct Hint {
     bool alongColumn = false;  // for the reasons of a line: the column, else the row
 };
 
-// Reads the puzzle only.
-Hint findHint(const PuzzleState& state, const std::atomic<bool>* cancel = nullptr);
+// Reads the puzzle only. The analysis of the composed puzzle comes from
+// `cache` when it holds it (and goes there): the hints after the first on
+// a puzzle with one solution need no search.
+Hint findHint(const PuzzleState& state, AnalysisCache* cache = nullptr);
 
 // The hint's sentence for the player, in Japanese: what goes where and why.
 std::string hintText(const Hint& hint);

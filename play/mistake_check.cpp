@@ -14,30 +14,41 @@ std::vector<BoardCell> playerPieces(const PuzzleState& state)
     return pieces;
 }
 
-MistakeCheck findMistakes(const PuzzleState& state, const std::atomic<bool>* cancel)
+namespace {
+
+// With several solutions: a piece is wrong when no solution holds it. Most
+// often one solution holds every piece, and then none is.
+std::vector<BoardCell> wrongAmongSeveral(ExactSolver& exact, const PuzzleState& state)
 {
-    ExactSolver exact(state, cancel);
-    exact.fix(exact.puzzleConditions());
-    return findMistakesWith(exact, state);
+    const std::vector<BoardCell> pieces = playerPieces(state);
+    Conditions all;
+    for (const BoardCell& cell : pieces) all += exact.piece(cell.x, cell.y, state.cells[cell.x][cell.y].piece);
+    if (exact.solve(all) == ExactAnswer::Found) return {};
+    std::vector<BoardCell> wrong;
+    for (const BoardCell& cell : pieces) {
+        if (exact.solve(exact.piece(cell.x, cell.y, state.cells[cell.x][cell.y].piece)) == ExactAnswer::NoSolution) {
+            wrong.push_back(cell);
+        }
+    }
+    return wrong;
 }
 
-MistakeCheck findMistakesWith(ExactSolver& exact, const PuzzleState& state)
+}  // namespace
+
+MistakeCheck findMistakes(const PuzzleState& state, AnalysisCache* cache)
 {
+    AnalysisCache local;
+    AnalysisCache& kept = cache ? *cache : local;
+    const PuzzleAnalysis& analysis = kept.analysisOf(state);
     MistakeCheck check;
-    const ExactAnswer first = exact.solve({});
-    if (first != ExactAnswer::Found) {
-        check.outcome = first == ExactAnswer::Cancelled ? MistakeCheck::Cancelled : MistakeCheck::NoSolution;
-        return check;
-    }
-    const CellTable solution = exact.solution();
-    // A piece that the solution found holds is right; any other is wrong
-    // unless another solution holds it.
-    for (const BoardCell& cell : playerPieces(state)) {
-        const Piece piece = state.cells[cell.x][cell.y].piece;
-        if (solution[cell.x][cell.y].piece == piece) continue;
-        const ExactAnswer other = exact.solve(exact.piece(cell.x, cell.y, piece));
-        if (other == ExactAnswer::Cancelled) return {MistakeCheck::Cancelled, {}};
-        if (other == ExactAnswer::NoSolution) check.wrong.push_back(cell);
+    switch (analysis.outcome) {
+    case PuzzleAnalysis::None: check.outcome = MistakeCheck::NoSolution; break;
+    case PuzzleAnalysis::Unique:
+        for (const BoardCell& cell : playerPieces(state)) {
+            if (state.cells[cell.x][cell.y].piece != analysis.solution[cell.x][cell.y].piece) check.wrong.push_back(cell);
+        }
+        break;
+    case PuzzleAnalysis::Several: check.wrong = wrongAmongSeveral(kept.solverOf(state), state); break;
     }
     return check;
 }

@@ -3,17 +3,16 @@
 // complete board is solved.
 #pragma once
 
-#include <atomic>
 #include <vector>
 
 #include "exact/solution_count.h"
 #include "model/puzzle_state.h"
+#include "play/puzzle_analysis.h"
 
 struct MistakeCheck {
     enum Outcome {
         Checked,     // `wrong` holds every piece of the player's that no solution has on its cell
         NoSolution,  // the composed puzzle has none
-        Cancelled,
     };
     Outcome outcome = Checked;
     std::vector<BoardCell> wrong;  // in scan order
@@ -21,14 +20,10 @@ struct MistakeCheck {
 
 // A player's piece (given 0, 21..27) is wrong when no solution of the
 // composed puzzle (numbers, fleet, given cells) holds that piece on that
-// cell. Reads the puzzle only.
-MistakeCheck findMistakes(const PuzzleState& state, const std::atomic<bool>* cancel = nullptr);
-
-class ExactSolver;
-
-// The same, with an exact solver made for the state whose puzzle conditions
-// are fixed, so that the caller can ask it more afterwards.
-MistakeCheck findMistakesWith(ExactSolver& exact, const PuzzleState& state);
+// cell. Reads the puzzle only. The analysis of the composed puzzle comes
+// from `cache` when it holds it (and goes there), so that the check is
+// quick on the next moves of a puzzle with one solution.
+MistakeCheck findMistakes(const PuzzleState& state, AnalysisCache* cache = nullptr);
 
 // Whether every cell of the board is decided and the board is a solution
 // of the composed puzzle.

@@ -70,7 +70,7 @@ void CTavrolinView::repaintFor(const PressOutcome& outcome, const HitTarget& tar
 {
     // Marks of a hint or a check go with the first change of the board.
     if (assistance_.showsSomething() && !assistance_.current(state_)) {
-        assistance_ = Assistance();
+        assistance_.clearMarks(state_);
         invalidateAll();
     }
     const EditOutcome repaint = repaintOf(state_, outcome, target);
