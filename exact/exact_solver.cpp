@@ -268,9 +268,20 @@ Conditions ExactSolver::differsFrom(const CellTable& board)
 {
     // Every solution has as many ship cells as the fleet, so another one
     // has sea on some ship cell of `board`.
+    std::vector<BoardCell> ships;
+    for (int x = 1; x <= width_; ++x) {
+        for (int y = 1; y <= height_; ++y) {
+            if (isShipPiece(board[x][y].piece)) ships.push_back({x, y});
+        }
+    }
+    return seaOnOneOf(ships);
+}
+
+Conditions ExactSolver::seaOnOneOf(const std::vector<BoardCell>& cells)
+{
     const int guard = sat_.newVariable();
     std::vector<int> clause{-guard};
-    for (const int cell : shipCellsOf(board)) clause.push_back(-cell);
+    for (const BoardCell& cell : cells) clause.push_back(-ship(cell.x, cell.y));
     sat_.addClause(clause);
     return {{guard}};
 }

@@ -11,6 +11,12 @@
 #include "exact/sat_solver.h"
 #include "model/puzzle_state.h"
 
+struct BoardCell {
+    int x;
+    int y;
+    bool operator==(const BoardCell&) const = default;
+};
+
 enum class ExactAnswer {
     Found,       // a solution: solution() holds it
     NoSolution,  // no solution meets the conditions
@@ -57,6 +63,9 @@ public:
     // that holds only while the returned condition is asked for. retire()
     // it when done, so that one solver serves many such questions.
     Conditions differsFrom(const CellTable& board);
+    // At least one of the cells is sea: a clause that holds, as the one of
+    // differsFrom, only while the returned condition is asked for.
+    Conditions seaOnOneOf(const std::vector<BoardCell>& cells);
     void retire(const Conditions& guard);
 
     // Takes `board` out of every later answer (the simple way to count:

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "exact/exact_solver.h"
 #include "model/puzzle_state.h"
 
 struct SolutionCount {
@@ -19,12 +20,6 @@ struct SolutionCount {
 // numbers, given cells; a player's piece is ignored) up to `limit`, each
 // found once: solve, take that solution out, solve again.
 SolutionCount countExactSolutions(const PuzzleState& puzzle, int limit, const std::atomic<bool>* cancel = nullptr);
-
-struct BoardCell {
-    int x;
-    int y;
-    bool operator==(const BoardCell&) const = default;
-};
 
 // The first cell in the solver's scan order (x in the outer loop, y in the
 // inner) that is a ship in `shown` and sea in `other`.

@@ -27,17 +27,24 @@ OtherSolution findOtherSolution(ExactSolver& exact, const CellTable& shown, std:
     exact.retire(differs);
     if (answer != ExactAnswer::Found) return {answer};
     // That solution names one cell; an earlier ship cell in scan order may
-    // be sea in yet another solution.
-    const BoardCell last = *firstShipThatIsSeaIn(shown, exact.solution());
-    for (int x = 1; x < TABLE_SIZE - 1; ++x) {
-        for (int y = 1; y < TABLE_SIZE - 1; ++y) {
-            if (BoardCell{x, y} == last) return {ExactAnswer::Found, last};
-            if (!isShapedPiece(shown[x][y].piece) || BoardCell{x, y} == circled) continue;
-            const ExactAnswer earlier = exact.solve(exact.piece(x, y, PIECE_SEA));
-            if (earlier != ExactAnswer::NoSolution) return {earlier, {x, y}};
+    // be sea in yet another solution. One question covers all of them, and
+    // each answer moves the cell further forward.
+    BoardCell found = *firstShipThatIsSeaIn(shown, exact.solution());
+    for (;;) {
+        std::vector<BoardCell> earlier;
+        for (int x = 1; x <= found.x; ++x) {
+            for (int y = 1; y < TABLE_SIZE - 1 && BoardCell{x, y} != found; ++y) {
+                if (isShapedPiece(shown[x][y].piece) && BoardCell{x, y} != circled) earlier.push_back({x, y});
+            }
         }
+        if (earlier.empty()) return {ExactAnswer::Found, found};
+        const Conditions seaEarlier = exact.seaOnOneOf(earlier);
+        const ExactAnswer answer = exact.solve(seaEarlier);
+        exact.retire(seaEarlier);
+        if (answer == ExactAnswer::Cancelled) return {answer};
+        if (answer == ExactAnswer::NoSolution) return {ExactAnswer::Found, found};
+        found = *firstShipThatIsSeaIn(shown, exact.solution());
     }
-    return {ExactAnswer::Found, last};  // not reached: `last` is on the board
 }
 
 // Sets the status of a board that is a solution. False when cancelled.
