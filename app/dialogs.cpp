@@ -132,18 +132,6 @@ QRect placeControl(const DialogControl& control, QWidget* widget, const DialogUn
     return rect;
 }
 
-// The width a window manager needs to show the whole caption: the caption
-// in a title-bar font, which is often larger and bold, and room for the
-// window's icon and buttons beside it.
-int captionRoom(const QString& caption)
-{
-    constexpr int TITLE_BAR_BUTTONS = 120;
-    QFont titleFont = QApplication::font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
-    return QFontMetrics(titleFont).horizontalAdvance(caption) + TITLE_BAR_BUTTONS;
-}
-
 }  // namespace
 
 CTemplateDialog::CTemplateDialog(const DialogTemplate& layout, QWidget* parent) : QDialog(parent)

@@ -1,10 +1,12 @@
 #include "app/platform.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -12,6 +14,15 @@
 #include <QTranslator>
 
 namespace {
+
+// A message box as wide as its caption needs.
+void widenForCaption(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(captionRoom(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 std::optional<QString> askFile(QWidget* parent, const FileType& type, QFileDialog::AcceptMode mode)
 {
@@ -37,6 +48,15 @@ void useJapaneseInQtDialogs()
     }
 }
 
+int captionRoom(const QString& caption)
+{
+    constexpr int TITLE_BAR_BUTTONS = 120;
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    return QFontMetrics(titleFont).horizontalAdvance(caption) + TITLE_BAR_BUTTONS;
+}
+
 std::optional<QString> askFileToOpen(QWidget* parent, const FileType& type)
 {
     return askFile(parent, type, QFileDialog::AcceptOpen);
@@ -53,6 +73,7 @@ void showMessage(QWidget* parent, const QString& text, MessageKind kind)
 {
     QMessageBox box(kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information, APPLICATION_TITLE,
                     text, QMessageBox::Ok, parent);
+    widenForCaption(box);
     box.exec();
 }
 
@@ -64,6 +85,7 @@ SaveAnswer askToSaveChanges(QWidget* parent)
     QPushButton* discard = box.addButton(QStringLiteral("保存しない"), QMessageBox::DestructiveRole);
     box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
+    widenForCaption(box);
     box.exec();
     if (box.clickedButton() == save) return SaveAnswer::Save;
     if (box.clickedButton() == discard) return SaveAnswer::Discard;

@@ -12,6 +12,11 @@
 class QDialog;
 class QWidget;
 
+// The width a window manager needs to show the whole caption: the caption
+// in a title-bar font, which is often larger and bold, and room for the
+// window's icon and buttons beside it.
+int captionRoom(const QString& caption);
+
 // Button numbers that end a modal dialog.
 inline constexpr int ID_OK = 1;
 inline constexpr int ID_CANCEL = 2;
