@@ -82,3 +82,54 @@ unsigned passesWokenBySea(const PuzzleState& state, int x, int y, const SlotSumm
     }
     return woken;
 }
+
+namespace {
+
+// The rows of column x, as bits, that hold a ship piece; none outside the
+// board.
+std::uint32_t shipRowsOf(const PuzzleState& state, int x)
+{
+    if (x < 1 || x > state.boardWidth || !columnHasShipCells(state, x)) return 0;
+    std::uint32_t rows = 0;
+    for (int y = 1; y <= state.boardHeight; ++y) {
+        if (isShipPiece(state.cells[x][y].piece)) rows |= 1U << y;
+    }
+    return rows;
+}
+
+}  // namespace
+
+// A cell is left out only when none of the reasons passesWokenBySea has to
+// wake a pass holds for it: neither of its lines wakes a line pass, the
+// fill of the whole board is not near, no ship piece is beside it, and the
+// slot analysis surely rests.
+void SeaMarkScreen::build(const PuzzleState& state)
+{
+    slots_.build(state);
+    const std::uint32_t boardRows = ((1U << (state.boardHeight + 1)) - 1) & ~1U;
+    const int unknownAfter = state.unknownCells - 1;
+    if (unknownAfter <= 0 || state.shipCellsLeft == unknownAfter) {
+        mayWake_.fill(boardRows);
+        return;
+    }
+    const ConstLineTables columns = lineTables(state, Lines::Columns);
+    const ConstLineTables rows = lineTables(state, Lines::Rows);
+    std::uint32_t wokenRows = 0;
+    for (int y = 1; y <= state.boardHeight; ++y) {
+        if (linePassesWoken(rows, y) != 0) wokenRows |= 1U << y;
+    }
+    const bool slotsRest = slots_.surelyRestsAfterAnySea();
+    std::uint32_t shipsBefore = 0;
+    std::uint32_t ships = shipRowsOf(state, 1);
+    for (int x = 1; x <= state.boardWidth; ++x) {
+        const std::uint32_t shipsAfter = shipRowsOf(state, x + 1);
+        std::uint32_t mayWake = wokenRows | shipsBefore | shipsAfter | (ships << 1) | (ships >> 1);
+        if (linePassesWoken(columns, x) != 0) mayWake = boardRows;
+        for (int y = 1; y <= state.boardHeight && !slotsRest; ++y) {
+            if (!slots_.surelyRestsAfterSea(x, y)) mayWake |= 1U << y;
+        }
+        mayWake_[x] = mayWake & boardRows;
+        shipsBefore = ships;
+        ships = shipsAfter;
+    }
+}

@@ -1,5 +1,6 @@
 #include "solver/slot_analysis.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "solver/working_state.h"
@@ -234,6 +235,23 @@ void summariseLines(const PuzzleState& state, int k, std::array<LineSlots, TABLE
     }
 }
 
+// The long slots of a line that no slot of the line before can take a
+// ship from, whatever slots of that line are independent: these stay
+// independent while the lines before them stay as they are.
+int slotsFreeOf(const LineSlots& line, const LineSlots& before, int shipLength)
+{
+    int free = 0;
+    for (int i = 0; i < line.count; ++i) {
+        const LineSlots::Slot& slot = line.entries[i];
+        bool close = false;
+        for (int j = 0; j < before.count && !close; ++j) {
+            close = closeToSlotBefore(slot.length, slot.last, before.entries[j].length, before.entries[j].last, shipLength);
+        }
+        if (!close) ++free;
+    }
+    return free;
+}
+
 // Brings the totals to the board with position `seaAlong` of line `line`
 // marked sea: the line's own slots, with the bound the mark leaves it, and
 // the independence of the slots of the lines after it, as far as it
@@ -326,6 +344,10 @@ void SlotSummary::build(const PuzzleState& state)
     if (kind_ == 0) return;
     summariseLines<Lines::Columns>(state, kind_, columns_, totals_);
     summariseLines<Lines::Rows>(state, kind_, rows_, totals_);
+    need_ = state.fleet[kind_].remaining;
+    needShorter_ = state.fleet[kind_ - 1].remaining;
+    summariseLosses(columns_, state.boardWidth, kind_ + 1, columnLoss_, mostColumnLoss_);
+    summariseLosses(rows_, state.boardHeight, kind_ + 1, rowLoss_, mostRowLoss_);
 }
 
 SlotTotals SlotSummary::totalsAfterSea(const PuzzleState& state, int x, int y) const
@@ -335,6 +357,50 @@ SlotTotals SlotSummary::totalsAfterSea(const PuzzleState& state, int x, int y) c
     countSeaInLine<Lines::Columns>(state, x, y, kind_, columns_, totals);
     countSeaInLine<Lines::Rows>(state, y, x, kind_, rows_, totals);
     return totals;
+}
+
+// The most the totals can lose when a cell of a line becomes sea, for each
+// line of one direction: all the line's own slots, and the independent
+// slots of the next line and of every later line but those free of the
+// line before them (one sea cell changes the slots of no other line of its
+// direction, so these keep their independence). Also the most over all
+// the lines.
+void SlotSummary::summariseLosses(const std::array<LineSlots, TABLE_SIZE>& summary, int count, int shipLength,
+                                  std::array<Loss, TABLE_SIZE>& loss, Loss& most)
+{
+    most = Loss{};
+    int unsureLater = 0;  // independent slots, not free, of the lines two and more after
+    for (int line = count; line >= 1; --line) {
+        const SlotTotals& own = summary[line].totals;
+        const int nextIndependent = line < count ? summary[line + 1].totals.independent : 0;
+        loss[line] = {own.independent + nextIndependent + unsureLater, own.capacity, own.capacity + own.shortSlots};
+        most.independent = std::max(most.independent, loss[line].independent);
+        most.capacity = std::max(most.capacity, loss[line].capacity);
+        most.capacityWithShort = std::max(most.capacityWithShort, loss[line].capacityWithShort);
+        if (line < count) {
+            unsureLater += nextIndependent - slotsFreeOf(summary[line + 1], summary[line], shipLength);
+        }
+    }
+}
+
+// The analysis only ever concludes from totals too small, so the least
+// totals a mark can leave decide for it.
+bool SlotSummary::restsWithLosses(const Loss& columnLoss, const Loss& rowLoss) const
+{
+    const int independent = totals_.independent - columnLoss.independent - rowLoss.independent;
+    const int capacity = totals_.capacity - columnLoss.capacity - rowLoss.capacity;
+    const int withShort = totals_.capacity + totals_.shortSlots - columnLoss.capacityWithShort - rowLoss.capacityWithShort;
+    return nothingToConclude(SlotTotals{independent, capacity, withShort - capacity}, need_, needShorter_);
+}
+
+bool SlotSummary::surelyRestsAfterSea(int x, int y) const
+{
+    return kind_ == 0 || restsWithLosses(columnLoss_[x], rowLoss_[y]);
+}
+
+bool SlotSummary::surelyRestsAfterAnySea() const
+{
+    return kind_ == 0 || restsWithLosses(mostColumnLoss_, mostRowLoss_);
 }
 
 bool SlotSummary::restsAfterSea(const PuzzleState& state, int x, int y) const

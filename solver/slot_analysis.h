@@ -78,8 +78,27 @@ public:
     // sea; the same board.
     bool restsAfterSea(const PuzzleState& state, int x, int y) const;
 
+    // A quick test that implies restsAfterSea, from the most the totals can
+    // lose by a sea mark in column x and in row y; no cell is read.
+    bool surelyRestsAfterSea(int x, int y) const;
+    // Whether surelyRestsAfterSea holds for every cell.
+    bool surelyRestsAfterAnySea() const;
+
 private:
+    // What the totals can lose: independent slots, capacity, and capacity
+    // and short slots together.
+    struct Loss {
+        int independent = 0, capacity = 0, capacityWithShort = 0;
+    };
+    static void summariseLosses(const std::array<LineSlots, TABLE_SIZE>& summary, int count, int shipLength,
+                                std::array<Loss, TABLE_SIZE>& loss, Loss& most);
+    bool restsWithLosses(const Loss& columnLoss, const Loss& rowLoss) const;
     int kind_ = 0;  // the analysed kind; 0 when there is none
+    int need_ = 0, needShorter_ = 0;  // ships of the analysed kind, and of the next shorter, to find
     std::array<LineSlots, TABLE_SIZE> columns_, rows_;
     SlotTotals totals_;
+    // The most the totals can lose when a cell of the line becomes sea, by
+    // line, and the most over the lines of each direction.
+    std::array<Loss, TABLE_SIZE> columnLoss_, rowLoss_;
+    Loss mostColumnLoss_, mostRowLoss_;
 };

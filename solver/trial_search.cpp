@@ -115,12 +115,12 @@ void decide(PuzzleState& state, const SearchState& search, int x, int y, bool se
 }
 
 // The passes sure to do nothing right after assuming (x, y).
-// `stableSlots`: the slot summary of the board when it is stable (every
-// pass has run on it without effect), else null. On a stable board a sea
-// mark wakes only some of the passes.
-unsigned restingAfter(const PuzzleState& state, int x, int y, bool sea, const SlotSummary* stableSlots)
+// `stableScreen`: the screen of the board when it is stable (every pass
+// has run on it without effect), else null. On a stable board a sea mark
+// wakes only some of the passes.
+unsigned restingAfter(const PuzzleState& state, int x, int y, bool sea, const SeaMarkScreen* stableScreen)
 {
-    return sea && stableSlots != nullptr ? ALL_PASSES & ~passesWokenBySea(state, x, y, *stableSlots) : 0U;
+    return sea && stableScreen != nullptr ? ALL_PASSES & ~stableScreen->passesWoken(state, x, y) : 0U;
 }
 
 bool failsAfter(PuzzleState& state, int x, int y, bool sea, unsigned restingPasses)
@@ -150,7 +150,7 @@ TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
             if (stopRequested(search)) return TrialOutcome::Stopped;
             reportProgress(search, SolveStep::OneCellTrials, x, y);
             search.seaTrialSolved = 0;
-            const unsigned resting = restingAfter(state, x, y, true, &search.trialSlots);
+            const unsigned resting = restingAfter(state, x, y, true, &search.trialScreen);
             if (resting == ALL_PASSES) {
                 stallWithoutMark(state);  // the board stays open: not solved by sea
             } else {
@@ -187,16 +187,16 @@ TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
 // sea nor ship. Leaves the state of the assumption (level 2).
 TrialOutcome pairFails(PuzzleState& state, SearchState& search, bool stableBoard)
 {
-    const SlotSummary* stableSlots = nullptr;
+    const SeaMarkScreen* stableScreen = nullptr;
     if (stableBoard) {
-        search.nestedSlots.build(state);
-        stableSlots = &search.nestedSlots;
+        search.nestedScreen.build(state);
+        stableScreen = &search.nestedScreen;
     }
     for (int l = 1; l <= state.boardWidth; ++l) {
         for (int m = 1; m <= state.boardHeight; ++m) {
             if (!isUndecided(state, l, m)) continue;
             if (stopRequested(search)) return TrialOutcome::Stopped;
-            const unsigned resting = restingAfter(state, l, m, true, stableSlots);
+            const unsigned resting = restingAfter(state, l, m, true, stableScreen);
             if (resting == ALL_PASSES) {
                 stallWithoutMark(state);
                 continue;  // sea holds
@@ -224,7 +224,7 @@ TrialOutcome twoCellTrials(PuzzleState& state, SearchState& search)
             for (const bool sea : {true, false}) {
                 if (stopRequested(search)) return TrialOutcome::Stopped;
                 reportProgress(search, SolveStep::TwoCellTrials, x, y);
-                const unsigned resting = restingAfter(state, x, y, sea, &search.trialSlots);
+                const unsigned resting = restingAfter(state, x, y, sea, &search.trialScreen);
                 assume(state, x, y, sea);
                 propagate(state, resting);
                 const bool assumptionStable = state.solveStatus == STATUS_UNSOLVABLE;
@@ -273,7 +273,7 @@ void propagate(PuzzleState& state) { propagate(state, 0); }
 void trialSearch(PuzzleState& state, SearchState& search)
 {
     saveSnapshot(state, search.trialBase);
-    search.trialSlots.build(state);
+    search.trialScreen.build(state);
     TrialOutcome outcome = oneCellTrials(state, search);
     if (outcome == TrialOutcome::Undecided) outcome = twoCellTrials(state, search);
     if (outcome == TrialOutcome::Undecided) outcome = boundTrials(state, search, Lines::Columns);

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "model/puzzle_state.h"
-#include "solver/slot_analysis.h"
+#include "solver/sea_mark_effects.h"
 #include "solver/snapshot.h"
 #include "solver/solve_control.h"
 
@@ -16,8 +16,8 @@ struct SearchState {
     SolverSnapshot trialBase;      // before a trial of trialSearch
     SolverSnapshot nestedBase;     // after the first assumption of a two-cell trial
     SolverSnapshot placementBase;  // before each trial placement
-    SlotSummary trialSlots;        // of the board at trialBase
-    SlotSummary nestedSlots;       // of the board at nestedBase
+    SeaMarkScreen trialScreen;     // of the board at trialBase
+    SeaMarkScreen nestedScreen;    // of the board at nestedBase
     std::int32_t seaTrialSolved = 0;  // assuming sea for the cell under trial completed the board
     SolveControl* control = nullptr;
     bool stopped = false;  // a cancel request was seen; everything returns at once

@@ -6,22 +6,10 @@
 // of a mark must equal a new scan of the marked board.
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "solver/sea_mark_effects.h"
-#include "solver/trial_search.h"
-#include "solver/working_state.h"
-#include "generator/puzzle_generator.h"
+#include "tests/solver/stable_boards.h"
 
 namespace {
-
-bool sameWorkingState(const PuzzleState& a, const PuzzleState& b)
-{
-    return a.cells == b.cells && a.fleet == b.fleet && a.colRemain == b.colRemain && a.rowRemain == b.rowRemain &&
-           a.colUnknown == b.colUnknown && a.rowUnknown == b.rowUnknown && a.colNonSea == b.colNonSea &&
-           a.rowNonSea == b.rowNonSea && a.unknownCells == b.unknownCells && a.shipCellsLeft == b.shipCellsLeft &&
-           a.uncluedColShips == b.uncluedColShips && a.uncluedRowShips == b.uncluedRowShips;
-}
 
 // Whether the pass leaves the board exactly as it is, without a contradiction.
 bool rests(const PuzzleState& board, DeductionPass pass)
@@ -39,44 +27,6 @@ bool isStable(const PuzzleState& board)
         if (!rests(board, pass)) return false;
     }
     return true;
-}
-
-// The board the passes stall on, and the stalled boards after assuming each
-// of some of its undecided cells sea or ship: these have ship pieces and
-// middles next to undecided cells.
-std::vector<PuzzleState> stableBoards(int size, std::uint64_t seed, int uncluedLines, int givenCells)
-{
-    PuzzleState base = generatePuzzle(withDefaultFleet(size, size, seed, uncluedLines, givenCells)).value().puzzle;
-    buildWorkingState(base);
-    propagate(base);
-    std::vector<PuzzleState> boards;
-    if (base.solveStatus != STATUS_UNSOLVABLE) return boards;
-    boards.push_back(base);
-    int undecided = 0;
-    for (int x = 1; x <= size; ++x) {
-        for (int y = 1; y <= size; ++y) {
-            if (base.cells[x][y].piece != PIECE_UNDECIDED || ++undecided % 5 != 0) continue;
-            for (const bool sea : {true, false}) {
-                PuzzleState deeper = base;
-                sea ? markSea(deeper, x, y) : markShip(deeper, x, y);
-                propagate(deeper);
-                if (deeper.solveStatus == STATUS_UNSOLVABLE) boards.push_back(deeper);
-            }
-        }
-    }
-    return boards;
-}
-
-struct BoardSet {
-    int size;
-    std::uint64_t seed;
-    int uncluedLines, givenCells;
-};
-
-void PrintTo(const BoardSet& set, std::ostream* out)
-{
-    *out << set.size << " x " << set.size << " seed " << set.seed << ", " << set.uncluedLines << " unclued, "
-         << set.givenCells << " given";
 }
 
 class SeaMarkEffects : public ::testing::TestWithParam<BoardSet> {};
@@ -130,12 +80,78 @@ TEST_P(SeaMarkEffects, SlotSummaryCountsTheMarkAsAFreshScanWould)
     EXPECT_GT(marksCounted, 0);
 }
 
+// The screen answers as passesWokenBySea does. The quick test of the slot
+// summary, by which it leaves cells out, never says the analysis rests
+// where a fresh count after the mark says otherwise.
+TEST_P(SeaMarkEffects, ScreenAnswersAsThePassesWokenBySea)
+{
+    const BoardSet& set = GetParam();
+    int surelyResting = 0;
+    for (const PuzzleState& board : stableBoards(set.size, set.seed, set.uncluedLines, set.givenCells)) {
+        SlotSummary slots;
+        slots.build(board);
+        SeaMarkScreen screen;
+        screen.build(board);
+        for (int x = 1; x <= board.boardWidth; ++x) {
+            for (int y = 1; y <= board.boardHeight; ++y) {
+                if (board.cells[x][y].piece != PIECE_UNDECIDED) continue;
+                EXPECT_EQ(screen.passesWoken(board, x, y), passesWokenBySea(board, x, y, slots))
+                    << "sea at " << x << ", " << y;
+                if (slots.surelyRestsAfterSea(x, y)) {
+                    ++surelyResting;
+                    EXPECT_TRUE(slots.restsAfterSea(board, x, y)) << "sea at " << x << ", " << y;
+                }
+                if (slots.surelyRestsAfterAnySea()) {
+                    EXPECT_TRUE(slots.surelyRestsAfterSea(x, y));
+                }
+            }
+        }
+    }
+    EXPECT_GT(surelyResting, 0);  // the boards test something
+}
+
+// On the open board of the start-up puzzle the quick test leaves every sea
+// mark out, and none wakes a pass.
+TEST(SeaMarkScreen, LeavesOutEveryMarkOnAnOpenBoard)
+{
+    PuzzleState board;
+    resetPuzzle(board);
+    board.editMode = MODE_SOLVE;
+    buildWorkingState(board);
+    propagate(board);
+    ASSERT_EQ(board.solveStatus, STATUS_UNSOLVABLE);
+    SlotSummary slots;
+    slots.build(board);
+    EXPECT_TRUE(slots.surelyRestsAfterAnySea());
+    SeaMarkScreen screen;
+    screen.build(board);
+    for (int x = 1; x <= board.boardWidth; ++x) {
+        for (int y = 1; y <= board.boardHeight; ++y) EXPECT_EQ(screen.passesWoken(board, x, y), 0U);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(GeneratedBoards, SeaMarkEffects,
                          ::testing::Values(BoardSet{8, 3, 0, 0}, BoardSet{10, 1, 0, 0}, BoardSet{10, 5, 4, 0},
                                            BoardSet{12, 2, 3, 10}, BoardSet{15, 4, 0, 0}, BoardSet{20, 2, 0, 0},
                                            BoardSet{20, 6, 6, 40}, BoardSet{10, 7, 12, 0},
                                            BoardSet{12, 9, 16, 6}, BoardSet{8, 4, 10, 0}, BoardSet{15, 3, 20, 10},
                                            BoardSet{6, 6, 3, 6}));
+
+// One sea mark more would leave the undecided cells exactly the ship cells
+// still to place: any mark wakes the fill of the whole board.
+TEST(SeaMarkScreen, AsksAboutEveryCellWhenOneMoreSeaLeavesOnlyShips)
+{
+    PuzzleState board = stableBoards(8, 3, 0, 0).front();
+    board.shipCellsLeft = std::int16_t(board.unknownCells - 1);
+    SeaMarkScreen screen;
+    screen.build(board);
+    for (int x = 1; x <= board.boardWidth; ++x) {
+        for (int y = 1; y <= board.boardHeight; ++y) {
+            if (board.cells[x][y].piece != PIECE_UNDECIDED) continue;
+            EXPECT_NE(screen.passesWoken(board, x, y) & PASS_FILL_SATISFIED, 0U) << "sea at " << x << ", " << y;
+        }
+    }
+}
 
 TEST(SeaMarkEffects, MarkLeavingNoOpenCellWakesEveryPass)
 {
