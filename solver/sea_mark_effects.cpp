@@ -1,5 +1,6 @@
 #include "solver/sea_mark_effects.h"
 
+#include "solver/bound_reads.h"
 #include "solver/line_deductions.h"
 #include "solver/slot_analysis.h"
 #include "solver/working_state.h"
@@ -19,9 +20,13 @@ int runLengthThrough(const PuzzleState& state, int x, int y, int dx, int dy, int
 
 // Whether the mark lowers the bound of the line, unclued, to its undecided
 // cells left.
-bool lowersBound(const ConstLineTables& t, int line)
+bool lowersBound(const ConstLineTables& t, Lines lines, int line)
 {
-    return remainAfterSea(t.remain[line], t.unknown[line] - 1) != t.remain[line];
+    const int unknownAfter = t.unknown[line] - 1;
+    if (BoundReads* reads = activeBoundReads()) {
+        reads->noteLowestBound(lines, line, lowestBoundKeepingAbove(t.remain[line], unknownAfter));
+    }
+    return remainAfterSea(t.remain[line], unknownAfter) != t.remain[line];
 }
 
 // The line passes the mark can wake through one of the two lines through
@@ -46,10 +51,10 @@ unsigned linePassesWoken(const ConstLineTables& t, int line)
 bool mayChangeSlots(const PuzzleState& state, const ConstLineTables& t, Lines lines, int x, int y, int slotKind)
 {
     const int line = lines == Lines::Columns ? x : y;
-    if (lowersBound(t, line)) return true;
-    if (t.clue[line] < UNCLUED_BASE && t.clue[line] < slotKind) return false;
     const int dx = lines == Lines::Rows ? 1 : 0;
-    return runLengthThrough(state, x, y, dx, 1 - dx, slotKind) >= slotKind;
+    const bool scannedLine = t.clue[line] >= UNCLUED_BASE || t.clue[line] >= slotKind;
+    // The run first: when it decides, the bound is not read.
+    return (scannedLine && runLengthThrough(state, x, y, dx, 1 - dx, slotKind) >= slotKind) || lowersBound(t, lines, line);
 }
 
 }  // namespace

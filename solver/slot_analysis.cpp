@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "solver/bound_reads.h"
 #include "solver/working_state.h"
 
 namespace {
@@ -97,13 +98,50 @@ RunKind kindOf(const LineRuns& line, const Run& run, int k)
     return kind;
 }
 
+// The lowest bound the scanned unclued line could have had in place of the
+// one it was scanned with (its cap less its ship cells) and give the same
+// slots: every long slot still long with as many ships, every short slot
+// still short (only at that very cap). A line passed over for its low cap
+// counts as one whose runs take no ship.
+int lowestBoundForSameSlots(const LineRuns& line, bool scanned, int k)
+{
+    if (!scanned) return 0;  // a lower bound passes over the line as well
+    const int shipLength = k + 1;
+    int lowestCap = 0;
+    for (int i = 0; i < line.count; ++i) {
+        const Run& run = line.runs[i];
+        const int length = run.last - run.first + 1;
+        const int outside = line.lineShips - run.ships;
+        const int avail = line.cap - outside;
+        if (avail >= shipLength) {
+            lowestCap = std::max(lowestCap, shipLength + outside);
+            if (line.cap >= 2 * shipLength && length >= 2 * shipLength + 1) lowestCap = std::max(lowestCap, 2 * shipLength);
+            if (line.cap >= 3 * shipLength && length >= 3 * shipLength + 2) lowestCap = std::max(lowestCap, 3 * shipLength);
+        } else if (avail == k) {
+            lowestCap = line.cap;
+        }
+    }
+    return lowestCap - line.lineShips;
+}
+
+// Scans the line and notes the read of its bound when it has no number.
+template <Lines lines, typename PieceAt>
+bool scanLineNotingBound(PieceAt pieceAt, const ConstLineTables& t, int line, int remain, int k, LineRuns& runs)
+{
+    const bool scanned = scanLine(pieceAt, t.length, t.clue[line], remain, k, runs);
+    if (BoundReads* reads = activeBoundReads(); reads != nullptr && t.clue[line] >= UNCLUED_BASE) {
+        reads->noteLowestBound(lines, line, lowestBoundForSameSlots(runs, scanned, k));
+    }
+    return scanned;
+}
+
 template <Lines lines>
 bool scanLineOf(const PuzzleState& state, int line, int k, LineRuns& runs)
 {
     const ConstLineTables t = lineTables(state, lines);
     const auto& cells = state.cells;
     const auto pieceAt = [&](int along) { return lines == Lines::Columns ? cells[line][along].piece : cells[along][line].piece; };
-    return scanLine(pieceAt, t.length, t.clue[line], t.remain[line], k, runs);
+    return scanLineNotingBound<lines>(pieceAt, t, line, t.remain[line], k, runs);
 }
 
 // Whether the counts already rule out every conclusion of the analysis:
@@ -268,7 +306,7 @@ void countSeaInLine(const PuzzleState& state, int line, int seaAlong, int k,
     };
     LineRuns runs;
     const int remain = remainAfterSea(t.remain[line], t.unknown[line] - 1);
-    const bool scanned = scanLine(pieceAt, t.length, t.clue[line], remain, k, runs);
+    const bool scanned = scanLineNotingBound<lines>(pieceAt, t, line, remain, k, runs);
     std::array<LineSlots, 2> changed;  // this line, then each line after it in turn
     changed[0] = lineSlotsOf(runs, scanned, line > 1 ? summary[line - 1] : NO_SLOTS, k);
     addTotals(totals, summary[line].totals, -1);

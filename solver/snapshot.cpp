@@ -1,5 +1,6 @@
 #include "solver/snapshot.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -44,4 +45,18 @@ void saveSnapshot(const PuzzleState& state, SolverSnapshot& snapshot)
 void restoreSnapshot(PuzzleState& state, const SolverSnapshot& snapshot)
 {
     copyWorkingState(snapshot, state, state.boardWidth, state.boardHeight);
+}
+
+bool sameButLineValues(const SolverSnapshot& snapshot, const PuzzleState& state)
+{
+    if (snapshot.unknownCells != state.unknownCells || snapshot.shipCellsLeft != state.shipCellsLeft ||
+        snapshot.uncluedColShips != state.uncluedColShips || snapshot.uncluedRowShips != state.uncluedRowShips ||
+        snapshot.fleet != state.fleet || snapshot.colUnknown != state.colUnknown ||
+        snapshot.rowUnknown != state.rowUnknown || snapshot.colNonSea != state.colNonSea ||
+        snapshot.rowNonSea != state.rowNonSea) {
+        return false;
+    }
+    const Cell* saved = snapshot.cells.data()->data();
+    const Cell* now = state.cells.data()->data();
+    return std::equal(saved, saved + cellsUpToBorder(state.boardWidth, state.boardHeight), now);
 }

@@ -20,3 +20,7 @@ struct SolverSnapshot {
 
 void saveSnapshot(const PuzzleState& state, SolverSnapshot& snapshot);
 void restoreSnapshot(PuzzleState& state, const SolverSnapshot& snapshot);
+
+// Whether the state holds the snapshot's board and every count of it but
+// the line values, which the caller compares as it needs.
+bool sameButLineValues(const SolverSnapshot& snapshot, const PuzzleState& state);

@@ -242,6 +242,27 @@ TrialOutcome twoCellTrials(PuzzleState& state, SearchState& search)
     return TrialOutcome::Undecided;
 }
 
+// The one-cell trials, then the two-cell trials, on the board saved at
+// trialBase; a board on which they find nothing is remembered with the
+// reads of its bounds.
+TrialOutcome sweepCellTrials(PuzzleState& state, SearchState& search)
+{
+    BoundReads reads;
+    TrialOutcome outcome;
+    {
+        const BoundReadsScope noted(reads);
+        search.trialScreen.build(state);
+        outcome = oneCellTrials(state, search);
+        if (outcome == TrialOutcome::Undecided) outcome = twoCellTrials(state, search);
+    }
+    if (outcome == TrialOutcome::Undecided) {
+        search.exhausted.remember(search.trialBase, reads);
+    } else {
+        search.exhausted.forget();
+    }
+    return outcome;
+}
+
 // Assumes that an unclued line takes exactly its bound; when that fails,
 // the bound shrinks by one.
 TrialOutcome boundTrials(PuzzleState& state, SearchState& search, Lines lines)
@@ -273,9 +294,8 @@ void propagate(PuzzleState& state) { propagate(state, 0); }
 void trialSearch(PuzzleState& state, SearchState& search)
 {
     saveSnapshot(state, search.trialBase);
-    search.trialScreen.build(state);
-    TrialOutcome outcome = oneCellTrials(state, search);
-    if (outcome == TrialOutcome::Undecided) outcome = twoCellTrials(state, search);
+    TrialOutcome outcome =
+        search.exhausted.covers(state) ? TrialOutcome::Undecided : sweepCellTrials(state, search);
     if (outcome == TrialOutcome::Undecided) outcome = boundTrials(state, search, Lines::Columns);
     if (outcome == TrialOutcome::Undecided) outcome = boundTrials(state, search, Lines::Rows);
     if (outcome == TrialOutcome::Undecided) state.solveStatus = STATUS_UNSOLVABLE;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "model/puzzle_state.h"
+#include "solver/bound_reads.h"
 #include "solver/sea_mark_effects.h"
 #include "solver/snapshot.h"
 #include "solver/solve_control.h"
@@ -18,6 +19,7 @@ struct SearchState {
     SolverSnapshot placementBase;  // before each trial placement
     SeaMarkScreen trialScreen;     // of the board at trialBase
     SeaMarkScreen nestedScreen;    // of the board at nestedBase
+    ExhaustedBoard exhausted;      // the last board the one- and two-cell trials found nothing on
     std::int32_t seaTrialSolved = 0;  // assuming sea for the cell under trial completed the board
     SolveControl* control = nullptr;
     bool stopped = false;  // a cancel request was seen; everything returns at once
