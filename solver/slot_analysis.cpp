@@ -154,20 +154,24 @@ bool nothingToConclude(const SlotTotals& totals, int need, int needShorter)
 }
 
 // Sets the independence of each long slot of a line against the slots of
-// the line before, and the line's independent count.
+// the line before, the line's independent count and its free slots.
 void flagIndependence(LineSlots& line, const LineSlots& before, int shipLength)
 {
     line.totals.independent = 0;
+    line.free = 0;
     for (int i = 0; i < line.count; ++i) {
         LineSlots::Slot& slot = line.entries[i];
         slot.independent = true;
+        bool free = true;
         for (int j = 0; j < before.count && slot.independent; ++j) {
             const LineSlots::Slot& other = before.entries[j];
-            if (other.independent && closeToSlotBefore(slot.length, slot.last, other.length, other.last, shipLength)) {
-                slot.independent = false;
+            if (closeToSlotBefore(slot.length, slot.last, other.length, other.last, shipLength)) {
+                free = false;
+                if (other.independent) slot.independent = false;
             }
         }
         if (slot.independent) ++line.totals.independent;
+        if (free) ++line.free;
     }
 }
 
@@ -261,33 +265,30 @@ void markCommonCells(PuzzleState& state, const ShipSlot& slot, int shipLength)
 
 const LineSlots NO_SLOTS{};
 
+// The lines of one direction summarised. The lines marked in `alike` (bits
+// 1 << line) read as in the board that `base` summarises, the same cells
+// along them and the same value, so their slots are those of `base`; their
+// independence is set again only when the line before came out otherwise.
 template <Lines lines>
-void summariseLines(const PuzzleState& state, int k, std::array<LineSlots, TABLE_SIZE>& summary, SlotTotals& totals)
+void summariseLines(const PuzzleState& state, int k, std::array<LineSlots, TABLE_SIZE>& summary, SlotTotals& totals,
+                    const std::array<LineSlots, TABLE_SIZE>& base, std::uint32_t alike)
 {
     const int count = lines == Lines::Columns ? state.boardWidth : state.boardHeight;
+    bool beforeAsInBase = true;  // the line before came out as in `base`; none before the first
     for (int line = 1; line <= count; ++line) {
-        LineRuns runs;
-        const bool scanned = scanLineOf<lines>(state, line, k, runs);
-        summary[line] = lineSlotsOf(runs, scanned, line > 1 ? summary[line - 1] : NO_SLOTS, k);
+        const LineSlots& before = line > 1 ? summary[line - 1] : NO_SLOTS;
+        if ((alike >> line & 1U) != 0) {
+            summary[line] = base[line];
+            if (!beforeAsInBase) flagIndependence(summary[line], before, k + 1);
+            beforeAsInBase = sameIndependence(summary[line], base[line]);
+        } else {
+            LineRuns runs;
+            const bool scanned = scanLineOf<lines>(state, line, k, runs);
+            summary[line] = lineSlotsOf(runs, scanned, before, k);
+            beforeAsInBase = false;
+        }
         addTotals(totals, summary[line].totals, 1);
     }
-}
-
-// The long slots of a line that no slot of the line before can take a
-// ship from, whatever slots of that line are independent: these stay
-// independent while the lines before them stay as they are.
-int slotsFreeOf(const LineSlots& line, const LineSlots& before, int shipLength)
-{
-    int free = 0;
-    for (int i = 0; i < line.count; ++i) {
-        const LineSlots::Slot& slot = line.entries[i];
-        bool close = false;
-        for (int j = 0; j < before.count && !close; ++j) {
-            close = closeToSlotBefore(slot.length, slot.last, before.entries[j].length, before.entries[j].last, shipLength);
-        }
-        if (!close) ++free;
-    }
-    return free;
 }
 
 // Brings the totals to the board with position `seaAlong` of line `line`
@@ -375,17 +376,24 @@ void analyseSlots(PuzzleState& state, int k)
     }
 }
 
-void SlotSummary::build(const PuzzleState& state)
+void SlotSummary::build(const PuzzleState& state) { summarise(state, *this, AlikeLines{}); }
+
+void SlotSummary::buildAlike(const PuzzleState& state, const SlotSummary& base, AlikeLines alike)
+{
+    summarise(state, base, largestSlotKind(state) == base.kind_ ? alike : AlikeLines{});
+}
+
+void SlotSummary::summarise(const PuzzleState& state, const SlotSummary& base, AlikeLines alike)
 {
     kind_ = largestSlotKind(state);
     totals_ = SlotTotals{};
     if (kind_ == 0) return;
-    summariseLines<Lines::Columns>(state, kind_, columns_, totals_);
-    summariseLines<Lines::Rows>(state, kind_, rows_, totals_);
+    summariseLines<Lines::Columns>(state, kind_, columns_, totals_, base.columns_, alike.columns);
+    summariseLines<Lines::Rows>(state, kind_, rows_, totals_, base.rows_, alike.rows);
     need_ = state.fleet[kind_].remaining;
     needShorter_ = state.fleet[kind_ - 1].remaining;
-    summariseLosses(columns_, state.boardWidth, kind_ + 1, columnLoss_, mostColumnLoss_);
-    summariseLosses(rows_, state.boardHeight, kind_ + 1, rowLoss_, mostRowLoss_);
+    summariseLosses(columns_, state.boardWidth, columnLoss_, mostColumnLoss_);
+    summariseLosses(rows_, state.boardHeight, rowLoss_, mostRowLoss_);
 }
 
 SlotTotals SlotSummary::totalsAfterSea(const PuzzleState& state, int x, int y) const
@@ -403,7 +411,7 @@ SlotTotals SlotSummary::totalsAfterSea(const PuzzleState& state, int x, int y) c
 // line before them (one sea cell changes the slots of no other line of its
 // direction, so these keep their independence). Also the most over all
 // the lines.
-void SlotSummary::summariseLosses(const std::array<LineSlots, TABLE_SIZE>& summary, int count, int shipLength,
+void SlotSummary::summariseLosses(const std::array<LineSlots, TABLE_SIZE>& summary, int count,
                                   std::array<Loss, TABLE_SIZE>& loss, Loss& most)
 {
     most = Loss{};
@@ -416,7 +424,7 @@ void SlotSummary::summariseLosses(const std::array<LineSlots, TABLE_SIZE>& summa
         most.capacity = std::max(most.capacity, loss[line].capacity);
         most.capacityWithShort = std::max(most.capacityWithShort, loss[line].capacityWithShort);
         if (line < count) {
-            unsureLater += nextIndependent - slotsFreeOf(summary[line + 1], summary[line], shipLength);
+            unsureLater += nextIndependent - summary[line + 1].free;
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/puzzle_state.h"
+#include "solver/snapshot.h"
 
 inline constexpr int SLOT_COLUMN = 1;
 inline constexpr int SLOT_ROW = 2;
@@ -58,6 +59,7 @@ struct LineSlots {
     std::array<Slot, MAX_LINE_SLOTS> entries;
     int count = 0;
     SlotTotals totals;
+    int free = 0;  // long slots that no slot of the line before can share a ship with
 };
 
 // The slots a stable board offers the analysis of its longest kind, kept
@@ -66,6 +68,9 @@ struct LineSlots {
 class SlotSummary {
 public:
     void build(const PuzzleState& state);
+    // The same as build, on a board whose lines in `alike` read as in the
+    // board summarised in `base`: those are not scanned again.
+    void buildAlike(const PuzzleState& state, const SlotSummary& base, AlikeLines alike);
     const SlotTotals& totals() const { return totals_; }
     int kind() const { return kind_; }  // the analysed kind, as largestSlotKind
 
@@ -85,13 +90,15 @@ public:
     bool surelyRestsAfterAnySea() const;
 
 private:
+    void summarise(const PuzzleState& state, const SlotSummary& base, AlikeLines alike);
+
     // What the totals can lose: independent slots, capacity, and capacity
     // and short slots together.
     struct Loss {
         int independent = 0, capacity = 0, capacityWithShort = 0;
     };
-    static void summariseLosses(const std::array<LineSlots, TABLE_SIZE>& summary, int count, int shipLength,
-                                std::array<Loss, TABLE_SIZE>& loss, Loss& most);
+    static void summariseLosses(const std::array<LineSlots, TABLE_SIZE>& summary, int count, std::array<Loss, TABLE_SIZE>& loss,
+                                Loss& most);
     bool restsWithLosses(const Loss& columnLoss, const Loss& rowLoss) const;
     int kind_ = 0;  // the analysed kind; 0 when there is none
     int need_ = 0, needShorter_ = 0;  // ships of the analysed kind, and of the next shorter, to find

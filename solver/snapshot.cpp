@@ -60,3 +60,31 @@ bool sameButLineValues(const SolverSnapshot& snapshot, const PuzzleState& state)
     const Cell* now = state.cells.data()->data();
     return std::equal(saved, saved + cellsUpToBorder(state.boardWidth, state.boardHeight), now);
 }
+
+AlikeLines linesAlike(const PuzzleState& state, const SolverSnapshot& snapshot)
+{
+    AlikeLines alike;
+    std::uint32_t changedRows = 0;
+    const std::size_t columnBytes = std::size_t(state.boardHeight) * sizeof(Cell);
+    for (int x = 1; x <= state.boardWidth; ++x) {
+        const auto& now = state.cells[x];
+        const auto& saved = snapshot.cells[x];
+        if (std::memcmp(&now[1], &saved[1], columnBytes) != 0) {
+            for (int y = 1; y <= state.boardHeight; ++y) {
+                if (now[y] != saved[y]) changedRows |= 1U << y;
+            }
+        } else if (state.colRemain[x] == snapshot.colRemain[x]) {
+            alike.columns |= 1U << x;
+        }
+    }
+    for (int y = 1; y <= state.boardHeight; ++y) {
+        if ((changedRows >> y & 1U) == 0 && state.rowRemain[y] == snapshot.rowRemain[y]) alike.rows |= 1U << y;
+    }
+    return alike;
+}
+
+AlikeLines allLinesBut(const PuzzleState& state, int x, int y)
+{
+    const auto linesUpTo = [](int count) { return ((1U << (count + 1)) - 1) & ~1U; };
+    return {linesUpTo(state.boardWidth) & ~(1U << x), linesUpTo(state.boardHeight) & ~(1U << y)};
+}

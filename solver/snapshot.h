@@ -24,3 +24,12 @@ void restoreSnapshot(PuzzleState& state, const SolverSnapshot& snapshot);
 // Whether the state holds the snapshot's board and every count of it but
 // the line values, which the caller compares as it needs.
 bool sameButLineValues(const SolverSnapshot& snapshot, const PuzzleState& state);
+
+// Lines of a board that read as in a snapshot: the same cells along them
+// and the same value (so the same counts), as bits (1 << line).
+struct AlikeLines {
+    std::uint32_t columns = 0, rows = 0;
+};
+AlikeLines linesAlike(const PuzzleState& state, const SolverSnapshot& snapshot);
+// Every line of the board but column x and row y.
+AlikeLines allLinesBut(const PuzzleState& state, int x, int y);

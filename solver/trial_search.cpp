@@ -1,5 +1,7 @@
 #include "solver/trial_search.h"
 
+#include <bit>
+
 #include "solver/sea_mark_effects.h"
 #include "solver/working_state.h"
 
@@ -141,6 +143,18 @@ void stallWithoutMark(PuzzleState& state)
 
 enum class TrialOutcome { Decided, Undecided, Stopped };
 
+// Whether the board's last undecided cell, in the order of the trials, is
+// one the screen leaves out.
+bool lastUndecidedLeftOut(const PuzzleState& state, const SeaMarkScreen& screen)
+{
+    for (int x = state.boardWidth; x >= 1; --x) {
+        for (int y = state.boardHeight; y >= 1; --y) {
+            if (isUndecided(state, x, y)) return (screen.rowsThatMayWake(x) >> y & 1U) == 0;
+        }
+    }
+    return false;
+}
+
 // The board is stable: the passes have stalled on it.
 TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
 {
@@ -185,15 +199,16 @@ TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
 
 // Whether, after assuming (x, y), some other undecided cell can be neither
 // sea nor ship. Leaves the state of the assumption (level 2).
-TrialOutcome pairFails(PuzzleState& state, SearchState& search, bool stableBoard)
+// `stableScreen`: the screen of the board when it is stable, else null.
+TrialOutcome pairFails(PuzzleState& state, SearchState& search, const SeaMarkScreen* stableScreen)
 {
-    const SeaMarkScreen* stableScreen = nullptr;
-    if (stableBoard) {
-        search.nestedScreen.build(state);
-        stableScreen = &search.nestedScreen;
-    }
+    // Only the cells the screen cannot leave out are looked at; a cell left
+    // out wakes no pass, so its sea holds.
     for (int l = 1; l <= state.boardWidth; ++l) {
-        for (int m = 1; m <= state.boardHeight; ++m) {
+        for (std::uint32_t rows = stableScreen != nullptr ? stableScreen->rowsThatMayWake(l) : ~0U; rows != 0;
+             rows &= rows - 1) {
+            const int m = std::countr_zero(rows);
+            if (m > state.boardHeight) break;
             if (!isUndecided(state, l, m)) continue;
             if (stopRequested(search)) return TrialOutcome::Stopped;
             const unsigned resting = restingAfter(state, l, m, true, stableScreen);
@@ -212,6 +227,9 @@ TrialOutcome pairFails(PuzzleState& state, SearchState& search, bool stableBoard
             }
         }
     }
+    // Left as a sea that holds leaves it, when the last undecided cell is one
+    // left out.
+    if (stableScreen != nullptr && lastUndecidedLeftOut(state, *stableScreen)) stallWithoutMark(state);
     return TrialOutcome::Undecided;
 }
 
@@ -227,9 +245,17 @@ TrialOutcome twoCellTrials(PuzzleState& state, SearchState& search)
                 const unsigned resting = restingAfter(state, x, y, sea, &search.trialScreen);
                 assume(state, x, y, sea);
                 propagate(state, resting);
-                const bool assumptionStable = state.solveStatus == STATUS_UNSOLVABLE;
                 saveSnapshot(state, search.nestedBase);
-                const TrialOutcome outcome = pairFails(state, search, assumptionStable);
+                TrialOutcome outcome;
+                if (state.solveStatus != STATUS_UNSOLVABLE) {
+                    outcome = pairFails(state, search, nullptr);
+                } else {
+                    // A sea mark that woke no pass changed only its own lines.
+                    const AlikeLines alike =
+                        resting == ALL_PASSES ? allLinesBut(state, x, y) : linesAlike(state, search.trialBase);
+                    search.nestedScreen.buildAlike(state, search.trialScreen, alike);
+                    outcome = pairFails(state, search, &search.nestedScreen);
+                }
                 if (outcome == TrialOutcome::Stopped) return outcome;
                 if (outcome == TrialOutcome::Decided) {
                     decide(state, search, x, y, !sea);

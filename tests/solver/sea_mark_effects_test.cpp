@@ -8,6 +8,7 @@
 
 #include "solver/sea_mark_effects.h"
 #include "tests/solver/stable_boards.h"
+#include "tests/support/board_pictures.h"
 
 namespace {
 
@@ -29,6 +30,29 @@ bool isStable(const PuzzleState& board)
     return true;
 }
 
+// Marks every undecided cell of the stable board sea in turn and runs each
+// pass said to rest: it must change nothing. Returns the passes run.
+int checkPassesSaidToRest(const PuzzleState& board)
+{
+    int restingChecked = 0;
+    SlotSummary slots;
+    slots.build(board);
+    for (int x = 1; x <= board.boardWidth; ++x) {
+        for (int y = 1; y <= board.boardHeight; ++y) {
+            if (board.cells[x][y].piece != PIECE_UNDECIDED) continue;
+            const unsigned woken = passesWokenBySea(board, x, y, slots);
+            PuzzleState marked = board;
+            markSea(marked, x, y);
+            for (int pass = 0; pass < PASS_COUNT; ++pass) {
+                if ((woken & (1U << pass)) != 0) continue;
+                ++restingChecked;
+                EXPECT_TRUE(rests(marked, DEDUCTION_PASSES[pass])) << "pass " << pass << " after sea at " << x << ", " << y;
+            }
+        }
+    }
+    return restingChecked;
+}
+
 class SeaMarkEffects : public ::testing::TestWithParam<BoardSet> {};
 
 TEST_P(SeaMarkEffects, PassesSaidToRestDoNothing)
@@ -39,23 +63,35 @@ TEST_P(SeaMarkEffects, PassesSaidToRestDoNothing)
     int restingChecked = 0;
     for (const PuzzleState& board : boards) {
         ASSERT_TRUE(isStable(board));
-        SlotSummary slots;
-        slots.build(board);
-        for (int x = 1; x <= board.boardWidth; ++x) {
-            for (int y = 1; y <= board.boardHeight; ++y) {
-                if (board.cells[x][y].piece != PIECE_UNDECIDED) continue;
-                const unsigned woken = passesWokenBySea(board, x, y, slots);
-                PuzzleState marked = board;
-                markSea(marked, x, y);
-                for (int pass = 0; pass < PASS_COUNT; ++pass) {
-                    if ((woken & (1U << pass)) != 0) continue;
-                    ++restingChecked;
-                    EXPECT_TRUE(rests(marked, DEDUCTION_PASSES[pass])) << "pass " << pass << " after sea at " << x << ", " << y;
-                }
-            }
-        }
+        restingChecked += checkPassesSaidToRest(board);
     }
     EXPECT_GT(restingChecked, 0);  // the boards test something
+}
+
+// Two middles not yet oriented, one cell apart in column 5: with carriers in
+// the fleet they may be one ship, and the pieces show one long ship. Sea
+// between them shows two, as many as the fleet's long ships, and the ship
+// cell below the given end in column 10 becomes its bottom. Sea above a
+// middle orients it.
+TEST(SeaMarkEffects, MarksBesideMiddlesWakeWhatTheyChange)
+{
+    Picture picture(12, "............");
+    picture[2][4] = 'M';
+    picture[4][4] = 'M';
+    picture[7][9] = 'T';
+    PuzzleState board = makePuzzle(picture, {3, 2, 1, 0, 1});
+    buildWorkingState(board);
+    propagate(board);
+    ASSERT_EQ(board.solveStatus, STATUS_UNSOLVABLE);
+    ASSERT_TRUE(isStable(board));
+    ASSERT_EQ(board.cells[5][4].piece, PIECE_UNDECIDED);
+    ASSERT_EQ(board.cells[10][9].piece, PIECE_SHIP);
+    EXPECT_GT(checkPassesSaidToRest(board), 0);
+
+    SlotSummary slots;
+    slots.build(board);
+    EXPECT_NE(passesWokenBySea(board, 5, 4, slots) & PASS_SHAPES, 0U);
+    EXPECT_NE(passesWokenBySea(board, 5, 2, slots) & PASS_ORIENT_MIDDLES, 0U);
 }
 
 TEST_P(SeaMarkEffects, SlotSummaryCountsTheMarkAsAFreshScanWould)
@@ -108,6 +144,56 @@ TEST_P(SeaMarkEffects, ScreenAnswersAsThePassesWokenBySea)
         }
     }
     EXPECT_GT(surelyResting, 0);  // the boards test something
+}
+
+// The trials screen each board one assumption deeper from the screen of
+// the board before it, scanning again only the lines that differ: the same
+// answers as a screen of its own. A sea mark that wakes nothing changes no
+// line but its column and row.
+TEST_P(SeaMarkEffects, ScreenOfADeeperBoardBuiltFromTheBoardBefore)
+{
+    const BoardSet& set = GetParam();
+    const std::vector<PuzzleState> boards = stableBoards(set.size, set.seed, set.uncluedLines, set.givenCells);
+    ASSERT_FALSE(boards.empty());
+    const PuzzleState& base = boards.front();
+    SolverSnapshot baseBoard;
+    saveSnapshot(base, baseBoard);
+    SlotSummary baseSlots;
+    baseSlots.build(base);
+    SeaMarkScreen baseScreen;
+    baseScreen.build(base);
+    std::vector<PuzzleState> deeper(boards.begin() + 1, boards.end());
+    for (int x = 1; x <= base.boardWidth; ++x) {
+        for (int y = 1; y <= base.boardHeight; ++y) {
+            if (base.cells[x][y].piece != PIECE_UNDECIDED || baseScreen.passesWoken(base, x, y) != 0) continue;
+            PuzzleState marked = base;
+            markSea(marked, x, y);
+            const AlikeLines alike = linesAlike(marked, baseBoard);
+            const AlikeLines hint = allLinesBut(marked, x, y);
+            EXPECT_EQ(hint.columns & ~alike.columns, 0U) << "sea at " << x << ", " << y;
+            EXPECT_EQ(hint.rows & ~alike.rows, 0U) << "sea at " << x << ", " << y;
+            deeper.push_back(marked);
+        }
+    }
+    for (const PuzzleState& board : deeper) {
+        const AlikeLines alike = linesAlike(board, baseBoard);
+        SlotSummary slots;
+        slots.build(board);
+        SlotSummary alikeSlots;
+        alikeSlots.buildAlike(board, baseSlots, alike);
+        EXPECT_EQ(alikeSlots.totals(), slots.totals());
+        SeaMarkScreen screen;
+        screen.buildAlike(board, baseScreen, alike);
+        for (int x = 1; x <= board.boardWidth; ++x) {
+            for (int y = 1; y <= board.boardHeight; ++y) {
+                if (board.cells[x][y].piece != PIECE_UNDECIDED) continue;
+                EXPECT_EQ(alikeSlots.totalsAfterSea(board, x, y), slots.totalsAfterSea(board, x, y));
+                EXPECT_EQ(alikeSlots.surelyRestsAfterSea(x, y), slots.surelyRestsAfterSea(x, y));
+                EXPECT_EQ(screen.passesWoken(board, x, y), passesWokenBySea(board, x, y, slots))
+                    << "sea at " << x << ", " << y;
+            }
+        }
+    }
 }
 
 // On the open board of the start-up puzzle the quick test leaves every sea
