@@ -76,10 +76,6 @@ bool slotsWoken(const PuzzleState& state, const ConstLineTables& columns, const 
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 // passesWokenBySea; `shown` keeps what the board's pieces show once it is
 // counted.
 unsigned wokenBySea(const PuzzleState& state, int x, int y, const SlotSummary& slots,
@@ -92,13 +88,12 @@ unsigned wokenBySea(const PuzzleState& state, int x, int y, const SlotSummary& s
 
     unsigned woken = linePassesWoken(columns, x) | linePassesWoken(rows, y);
     if (state.shipCellsLeft == unknownAfter) woken |= PASS_FILL_SATISFIED;
-    // Middles and unshaped ship cells read their four neighbours, and the
-    // cells beyond a middle; nothing else reads whether a cell is undecided
-    // or sea. A middle also reads the bounds of its lines when its four
-    // neighbours are undecided, to see if one is below 2; two of those
+    // Besides the slot analysis, only the passes on middles and unshaped
+    // ship cells read whether a cell is undecided or sea. A middle is
+    // oriented by its four neighbours, and by the bounds of its lines when
+    // all four are undecided, to see if one is below 2; two of those
     // neighbours lie in each line, so a mark beside none of them leaves each
-    // bound at 2 or more, as it was. The shapes also count ships by the
-    // middles and unshaped ship cells and their neighbours.
+    // bound at 2 or more, as it was. The shape pass is asked itself.
     const int besides[] = {state.cells[x][y - 1].piece, state.cells[x][y + 1].piece, state.cells[x - 1][y].piece,
                            state.cells[x + 1][y].piece};
     bool besideShapesRead = false;
