@@ -3,7 +3,8 @@
 // generated puzzles, and on boards one assumption deeper, every undecided
 // cell is marked sea and each pass said to rest is run on the result; it
 // must change nothing and find no contradiction. The slot summary's count
-// of a mark must equal a new scan of the marked board.
+// of a mark must equal a new scan of the marked board, and the screen that
+// leaves cells out must answer as the full question.
 #include <gtest/gtest.h>
 
 #include "solver/sea_mark_effects.h"
@@ -30,6 +31,17 @@ bool isStable(const PuzzleState& board)
     return true;
 }
 
+// Calls `check(x, y)` for every undecided cell of the board.
+template <typename Check>
+void forEachUndecided(const PuzzleState& board, Check check)
+{
+    for (int x = 1; x <= board.boardWidth; ++x) {
+        for (int y = 1; y <= board.boardHeight; ++y) {
+            if (board.cells[x][y].piece == PIECE_UNDECIDED) check(x, y);
+        }
+    }
+}
+
 // Marks every undecided cell of the stable board sea in turn and runs each
 // pass said to rest: it must change nothing. Returns the passes run.
 int checkPassesSaidToRest(const PuzzleState& board)
@@ -37,19 +49,16 @@ int checkPassesSaidToRest(const PuzzleState& board)
     int restingChecked = 0;
     SlotSummary slots;
     slots.build(board);
-    for (int x = 1; x <= board.boardWidth; ++x) {
-        for (int y = 1; y <= board.boardHeight; ++y) {
-            if (board.cells[x][y].piece != PIECE_UNDECIDED) continue;
-            const unsigned woken = passesWokenBySea(board, x, y, slots);
-            PuzzleState marked = board;
-            markSea(marked, x, y);
-            for (int pass = 0; pass < PASS_COUNT; ++pass) {
-                if ((woken & (1U << pass)) != 0) continue;
-                ++restingChecked;
-                EXPECT_TRUE(rests(marked, DEDUCTION_PASSES[pass])) << "pass " << pass << " after sea at " << x << ", " << y;
-            }
+    forEachUndecided(board, [&](int x, int y) {
+        const unsigned woken = passesWokenBySea(board, x, y, slots);
+        PuzzleState marked = board;
+        markSea(marked, x, y);
+        for (int pass = 0; pass < PASS_COUNT; ++pass) {
+            if ((woken & (1U << pass)) != 0) continue;
+            ++restingChecked;
+            EXPECT_TRUE(rests(marked, DEDUCTION_PASSES[pass])) << "pass " << pass << " after sea at " << x << ", " << y;
         }
-    }
+    });
     return restingChecked;
 }
 
@@ -94,32 +103,11 @@ TEST(SeaMarkEffects, MarksBesideMiddlesWakeWhatTheyChange)
     EXPECT_NE(passesWokenBySea(board, 5, 2, slots) & PASS_ORIENT_MIDDLES, 0U);
 }
 
-TEST_P(SeaMarkEffects, SlotSummaryCountsTheMarkAsAFreshScanWould)
-{
-    const BoardSet& set = GetParam();
-    int marksCounted = 0;
-    for (const PuzzleState& board : stableBoards(set.size, set.seed, set.uncluedLines, set.givenCells)) {
-        SlotSummary slots;
-        slots.build(board);
-        for (int x = 1; x <= board.boardWidth; ++x) {
-            for (int y = 1; y <= board.boardHeight; ++y) {
-                if (board.cells[x][y].piece != PIECE_UNDECIDED) continue;
-                PuzzleState marked = board;
-                markSea(marked, x, y);
-                SlotSummary rescanned;
-                rescanned.build(marked);
-                ++marksCounted;
-                EXPECT_EQ(slots.totalsAfterSea(board, x, y), rescanned.totals()) << "sea at " << x << ", " << y;
-            }
-        }
-    }
-    EXPECT_GT(marksCounted, 0);
-}
-
-// The screen answers as passesWokenBySea does. The quick test of the slot
-// summary, by which it leaves cells out, never says the analysis rests
-// where a fresh count after the mark says otherwise.
-TEST_P(SeaMarkEffects, ScreenAnswersAsThePassesWokenBySea)
+// The slot summary's count of a mark equals a new scan of the marked board;
+// its quick test, by which the screen leaves cells out, never says the
+// analysis rests where that count says otherwise; and the screen answers as
+// passesWokenBySea does.
+TEST_P(SeaMarkEffects, SlotSummaryAndScreenCountAsAFreshScanWould)
 {
     const BoardSet& set = GetParam();
     int surelyResting = 0;
@@ -128,20 +116,22 @@ TEST_P(SeaMarkEffects, ScreenAnswersAsThePassesWokenBySea)
         slots.build(board);
         SeaMarkScreen screen;
         screen.build(board);
-        for (int x = 1; x <= board.boardWidth; ++x) {
-            for (int y = 1; y <= board.boardHeight; ++y) {
-                if (board.cells[x][y].piece != PIECE_UNDECIDED) continue;
-                EXPECT_EQ(screen.passesWoken(board, x, y), passesWokenBySea(board, x, y, slots))
-                    << "sea at " << x << ", " << y;
-                if (slots.surelyRestsAfterSea(x, y)) {
-                    ++surelyResting;
-                    EXPECT_TRUE(slots.restsAfterSea(board, x, y)) << "sea at " << x << ", " << y;
-                }
-                if (slots.surelyRestsAfterAnySea()) {
-                    EXPECT_TRUE(slots.surelyRestsAfterSea(x, y));
-                }
+        forEachUndecided(board, [&](int x, int y) {
+            PuzzleState marked = board;
+            markSea(marked, x, y);
+            SlotSummary rescanned;
+            rescanned.build(marked);
+            EXPECT_EQ(slots.totalsAfterSea(board, x, y), rescanned.totals()) << "sea at " << x << ", " << y;
+            EXPECT_EQ(screen.passesWoken(board, x, y), passesWokenBySea(board, x, y, slots))
+                << "sea at " << x << ", " << y;
+            if (slots.surelyRestsAfterSea(x, y)) {
+                ++surelyResting;
+                EXPECT_TRUE(slots.restsAfterSea(board, x, y)) << "sea at " << x << ", " << y;
             }
-        }
+            if (slots.surelyRestsAfterAnySea()) {
+                EXPECT_TRUE(slots.surelyRestsAfterSea(x, y));
+            }
+        });
     }
     EXPECT_GT(surelyResting, 0);  // the boards test something
 }
@@ -163,18 +153,16 @@ TEST_P(SeaMarkEffects, ScreenOfADeeperBoardBuiltFromTheBoardBefore)
     SeaMarkScreen baseScreen;
     baseScreen.build(base);
     std::vector<PuzzleState> deeper(boards.begin() + 1, boards.end());
-    for (int x = 1; x <= base.boardWidth; ++x) {
-        for (int y = 1; y <= base.boardHeight; ++y) {
-            if (base.cells[x][y].piece != PIECE_UNDECIDED || baseScreen.passesWoken(base, x, y) != 0) continue;
-            PuzzleState marked = base;
-            markSea(marked, x, y);
-            const AlikeLines alike = linesAlike(marked, baseBoard);
-            const AlikeLines hint = allLinesBut(marked, x, y);
-            EXPECT_EQ(hint.columns & ~alike.columns, 0U) << "sea at " << x << ", " << y;
-            EXPECT_EQ(hint.rows & ~alike.rows, 0U) << "sea at " << x << ", " << y;
-            deeper.push_back(marked);
-        }
-    }
+    forEachUndecided(base, [&](int x, int y) {
+        if (baseScreen.passesWoken(base, x, y) != 0) return;
+        PuzzleState marked = base;
+        markSea(marked, x, y);
+        const AlikeLines alike = linesAlike(marked, baseBoard);
+        const AlikeLines hint = allLinesBut(marked, x, y);
+        EXPECT_EQ(hint.columns & ~alike.columns, 0U) << "sea at " << x << ", " << y;
+        EXPECT_EQ(hint.rows & ~alike.rows, 0U) << "sea at " << x << ", " << y;
+        deeper.push_back(marked);
+    });
     for (const PuzzleState& board : deeper) {
         const AlikeLines alike = linesAlike(board, baseBoard);
         SlotSummary slots;
@@ -184,15 +172,12 @@ TEST_P(SeaMarkEffects, ScreenOfADeeperBoardBuiltFromTheBoardBefore)
         EXPECT_EQ(alikeSlots.totals(), slots.totals());
         SeaMarkScreen screen;
         screen.buildAlike(board, baseScreen, alike);
-        for (int x = 1; x <= board.boardWidth; ++x) {
-            for (int y = 1; y <= board.boardHeight; ++y) {
-                if (board.cells[x][y].piece != PIECE_UNDECIDED) continue;
-                EXPECT_EQ(alikeSlots.totalsAfterSea(board, x, y), slots.totalsAfterSea(board, x, y));
-                EXPECT_EQ(alikeSlots.surelyRestsAfterSea(x, y), slots.surelyRestsAfterSea(x, y));
-                EXPECT_EQ(screen.passesWoken(board, x, y), passesWokenBySea(board, x, y, slots))
-                    << "sea at " << x << ", " << y;
-            }
-        }
+        forEachUndecided(board, [&](int x, int y) {
+            EXPECT_EQ(alikeSlots.totalsAfterSea(board, x, y), slots.totalsAfterSea(board, x, y));
+            EXPECT_EQ(alikeSlots.surelyRestsAfterSea(x, y), slots.surelyRestsAfterSea(x, y));
+            EXPECT_EQ(screen.passesWoken(board, x, y), passesWokenBySea(board, x, y, slots))
+                << "sea at " << x << ", " << y;
+        });
     }
 }
 
@@ -211,9 +196,7 @@ TEST(SeaMarkScreen, LeavesOutEveryMarkOnAnOpenBoard)
     EXPECT_TRUE(slots.surelyRestsAfterAnySea());
     SeaMarkScreen screen;
     screen.build(board);
-    for (int x = 1; x <= board.boardWidth; ++x) {
-        for (int y = 1; y <= board.boardHeight; ++y) EXPECT_EQ(screen.passesWoken(board, x, y), 0U);
-    }
+    forEachUndecided(board, [&](int x, int y) { EXPECT_EQ(screen.passesWoken(board, x, y), 0U); });
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedBoards, SeaMarkEffects,
@@ -231,12 +214,9 @@ TEST(SeaMarkScreen, AsksAboutEveryCellWhenOneMoreSeaLeavesOnlyShips)
     board.shipCellsLeft = std::int16_t(board.unknownCells - 1);
     SeaMarkScreen screen;
     screen.build(board);
-    for (int x = 1; x <= board.boardWidth; ++x) {
-        for (int y = 1; y <= board.boardHeight; ++y) {
-            if (board.cells[x][y].piece != PIECE_UNDECIDED) continue;
-            EXPECT_NE(screen.passesWoken(board, x, y) & PASS_FILL_SATISFIED, 0U) << "sea at " << x << ", " << y;
-        }
-    }
+    forEachUndecided(board, [&](int x, int y) {
+        EXPECT_NE(screen.passesWoken(board, x, y) & PASS_FILL_SATISFIED, 0U) << "sea at " << x << ", " << y;
+    });
 }
 
 TEST(SeaMarkEffects, MarkLeavingNoOpenCellWakesEveryPass)
