@@ -14,6 +14,9 @@ namespace {
 
 constexpr int PUZZLES_PER_SET = 8;
 
+// Every line of a board of this size without a number.
+constexpr int allLines(int size) { return 2 * size; }
+
 PuzzleState generated(int size, std::uint64_t seed, int uncluedLines, int givenCells)
 {
     return generatePuzzle(withDefaultFleet(size, size, seed, uncluedLines, givenCells)).value().puzzle;
@@ -31,14 +34,17 @@ struct PuzzleSet {
     int size;
     int uncluedLines;
     int givenCells;
-    bool propagationOnly;  // only puzzles that the passes alone finish
+    bool propagationOnly = false;    // only puzzles that the passes alone finish
+    bool columnNumbersOnly = false;  // the rows' numbers taken away
+    int puzzles = PUZZLES_PER_SET;   // 1 for a puzzle that no seed changes
 };
 
 std::vector<PuzzleState> puzzlesOf(const PuzzleSet& set)
 {
     std::vector<PuzzleState> puzzles;
-    for (std::uint64_t seed = 1; int(puzzles.size()) < PUZZLES_PER_SET; ++seed) {
+    for (std::uint64_t seed = 1; int(puzzles.size()) < set.puzzles; ++seed) {
         PuzzleState puzzle = generated(set.size, seed, set.uncluedLines, set.givenCells);
+        if (set.columnNumbersOnly) puzzle.rowClue.fill(NO_CLUE);
         if (!set.propagationOnly || propagationFinishes(puzzle)) puzzles.push_back(puzzle);
     }
     return puzzles;
@@ -60,7 +66,7 @@ void solvePuzzle(benchmark::State& state, const PuzzleSet& set)
 void registerSet(const char* name, PuzzleSet set)
 {
     benchmark::RegisterBenchmark(name, [set](benchmark::State& state) { solvePuzzle(state, set); })
-        ->DenseRange(0, PUZZLES_PER_SET - 1)
+        ->DenseRange(0, set.puzzles - 1)
         ->Unit(benchmark::kMicrosecond);
 }
 
@@ -74,6 +80,13 @@ const bool REGISTERED = [] {
     registerSet("FullClueGiven20", {20, 0, 60, false});
     registerSet("Unclued20", {20, 6, 100, false});
     registerSet("FullClue20", {20, 0, 0, false});
+    // Few numbers or none: the placement search runs a full solve for each
+    // placement of the longest ship.
+    registerSet("NoNumbers10", {10, allLines(10), 4});
+    registerSet("ColumnNumbers15", {15, 0, 0, false, true});
+    registerSet("HalfNumbers20", {20, allLines(20) / 2, 6});
+    registerSet("NoNumbers20", {20, allLines(20), 4});
+    registerSet("StartUp20", {20, allLines(20), 0, false, false, 1});  // no numbers, no given cell
     return true;
 }();
 

@@ -6,54 +6,57 @@ namespace {
 
 constexpr Piece NO_SHAPE = PIECE_UNDECIDED;
 
-struct ShipsShown {
-    int longShips = 0;   // distinct ships of three or more cells shown by middles
-    int startShips = 0;  // distinct ships of two or more cells shown by ends and ship cells
+// The board's cells as the pass reads them.
+struct BoardCells {
+    const CellTable& cells;
+    int at(int x, int y) const { return cells[x][y].piece; }
 };
 
-ShipsShown countShipsShown(const PuzzleState& state)
+// The board's cells with one undecided cell read as sea: the board as the
+// pass would read it once that cell is marked.
+struct CellsWithSea {
+    const CellTable& cells;
+    int seaX, seaY;
+    int at(int x, int y) const { return x == seaX && y == seaY ? int(PIECE_SEA) : cells[x][y].piece; }
+};
+
+// What the middle or unshaped ship cell (x, y) adds to the ships shown,
+// times `sign`.
+template <typename Cells>
+void addShownBy(const Cells& cells, int x, int y, bool hasCarriers, int sign, ShipsShown& shown)
 {
-    ShipsShown shown;
-    const bool hasCarriers = state.fleet[4].count > 0;
-    const auto& cells = state.cells;
-    for (int x = 1; x <= state.boardWidth; ++x) {
-        if (!columnHasShipCells(state, x)) continue;  // only ship pieces show ships
-        for (int y = 1; y <= state.boardHeight; ++y) {
-            const int piece = cells[x][y].piece;
-            if (piece == PIECE_TOP || piece == PIECE_LEFT) {
-                ++shown.startShips;
-                continue;
-            }
-            if (piece != PIECE_MIDDLE && piece != PIECE_SHIP) continue;
-            const int up = cells[x][y - 1].piece;
-            const int left = cells[x - 1][y].piece;
-            const int down = cells[x][y + 1].piece;
-            const int right = cells[x + 1][y].piece;
-            if (piece == PIECE_SHIP) {
-                if (left == PIECE_UNDECIDED && up == PIECE_UNDECIDED && (isShipPiece(down) || isShipPiece(right))) {
-                    ++shown.startShips;
-                }
-                continue;
-            }
-            if (left != PIECE_MIDDLE && up != PIECE_MIDDLE) {
-                ++shown.longShips;
-                // A middle two cells away, across one undecided cell, can
-                // belong to the same carrier. The cell two away is read only
-                // when the cell between is undecided, so it is in the table.
-                if (hasCarriers) {
-                    if (up == PIECE_UNDECIDED && cells[x][y - 2].piece == PIECE_MIDDLE) {
-                        --shown.longShips;
-                    } else if (left == PIECE_UNDECIDED && cells[x - 2][y].piece == PIECE_MIDDLE) {
-                        --shown.longShips;
-                    }
-                }
-            }
-            if (up == PIECE_UNDECIDED && down == PIECE_UNDECIDED && left == PIECE_UNDECIDED && right == PIECE_UNDECIDED) {
-                ++shown.startShips;
+    const int up = cells.at(x, y - 1);
+    const int left = cells.at(x - 1, y);
+    const int down = cells.at(x, y + 1);
+    const int right = cells.at(x + 1, y);
+    if (cells.at(x, y) == PIECE_SHIP) {
+        if (left == PIECE_UNDECIDED && up == PIECE_UNDECIDED && (isShipPiece(down) || isShipPiece(right))) {
+            shown.startShips += sign;
+        }
+        return;
+    }
+    if (left != PIECE_MIDDLE && up != PIECE_MIDDLE) {
+        shown.longShips += sign;
+        // A middle two cells away, across one undecided cell, can belong to
+        // the same carrier. The cell two away is read only when the cell
+        // between is undecided, so it is in the table.
+        if (hasCarriers) {
+            if (up == PIECE_UNDECIDED && cells.at(x, y - 2) == PIECE_MIDDLE) {
+                shown.longShips -= sign;
+            } else if (left == PIECE_UNDECIDED && cells.at(x - 2, y) == PIECE_MIDDLE) {
+                shown.longShips -= sign;
             }
         }
     }
-    return shown;
+    if (up == PIECE_UNDECIDED && down == PIECE_UNDECIDED && left == PIECE_UNDECIDED && right == PIECE_UNDECIDED) {
+        shown.startShips += sign;
+    }
+}
+
+bool showsTooManyShips(const PuzzleState& state, const ShipsShown& shown)
+{
+    const int c = state.fleet[2].count + state.fleet[3].count + state.fleet[4].count;
+    return c < shown.longShips || state.fleet[1].count + c < shown.startShips;
 }
 
 // One of the four directions from the cell being shaped, with the end
@@ -81,11 +84,13 @@ bool allZero(const PuzzleState& state, int fromKind)
 
 // The shape of a ship cell whose neighbour towards `dir` is an unshaped ship
 // cell or the near end, judged by the cell on the other side.
-Piece shapeBesideShipCell(const PuzzleState& state, int x, int y, const Direction& dir, int longShips)
+template <typename Cells>
+Piece shapeBesideShipCell(const PuzzleState& state, const Cells& cells, int x, int y, const Direction& dir,
+                          int longShips)
 {
-    const int neighbour = state.cells[x + dir.dx][y + dir.dy].piece;
+    const int neighbour = cells.at(x + dir.dx, y + dir.dy);
     if (neighbour == dir.nearEnd && state.fleet[1].remaining == 0) return PIECE_MIDDLE;  // not a destroyer
-    const int opposite = state.cells[x - dir.dx][y - dir.dy].piece;
+    const int opposite = cells.at(x - dir.dx, y - dir.dy);
     if (opposite == PIECE_SHIP || opposite == dir.farEnd || opposite == PIECE_MIDDLE) return PIECE_MIDDLE;
     if (opposite == PIECE_SEA) return dir.farEnd;
     if (allZero(state, 2)) return dir.farEnd;  // the ship has two cells
@@ -95,31 +100,32 @@ Piece shapeBesideShipCell(const PuzzleState& state, int x, int y, const Directio
 }
 
 // The shape of a ship cell whose neighbour towards `dir` is a middle.
-Piece shapeBesideMiddle(const PuzzleState& state, int x, int y, const Direction& dir)
+template <typename Cells>
+Piece shapeBesideMiddle(const PuzzleState& state, const Cells& cells, int x, int y, const Direction& dir)
 {
-    const int opposite = state.cells[x - dir.dx][y - dir.dy].piece;
+    const int opposite = cells.at(x - dir.dx, y - dir.dy);
     if (opposite == PIECE_SHIP || opposite == dir.farEnd || opposite == PIECE_MIDDLE) return PIECE_MIDDLE;
     if (opposite == PIECE_SEA) return dir.farEnd;
     if (allZero(state, 3)) return dir.farEnd;  // the ship has three cells
     // Two and three cells away lie beyond the middle; each is read only
     // when the one before it is a middle, so the reads stay in the table.
-    if (state.cells[x + 2 * dir.dx][y + 2 * dir.dy].piece != PIECE_MIDDLE) return NO_SHAPE;
+    if (cells.at(x + 2 * dir.dx, y + 2 * dir.dy) != PIECE_MIDDLE) return NO_SHAPE;
     if (state.fleet[4].remaining == 0) return dir.farEnd;  // four cells
-    if (state.cells[x + 3 * dir.dx][y + 3 * dir.dy].piece == PIECE_MIDDLE) return dir.farEnd;  // five cells
+    if (cells.at(x + 3 * dir.dx, y + 3 * dir.dy) == PIECE_MIDDLE) return dir.farEnd;  // five cells
     return NO_SHAPE;
 }
 
-Piece shapeFor(const PuzzleState& state, int x, int y, int longShips)
+template <typename Cells>
+Piece shapeFor(const PuzzleState& state, const Cells& cells, int x, int y, int longShips)
 {
     const auto& fleet = state.fleet;
     if (fleet[1].remaining + fleet[2].remaining + fleet[3].remaining + fleet[4].remaining == 0) {
         return PIECE_SINGLE;  // only submarines are left
     }
-    const auto& cells = state.cells;
-    const bool seaUp = cells[x][y - 1].piece == PIECE_SEA;
-    const bool seaDown = cells[x][y + 1].piece == PIECE_SEA;
-    const bool seaLeft = cells[x - 1][y].piece == PIECE_SEA;
-    const bool seaRight = cells[x + 1][y].piece == PIECE_SEA;
+    const bool seaUp = cells.at(x, y - 1) == PIECE_SEA;
+    const bool seaDown = cells.at(x, y + 1) == PIECE_SEA;
+    const bool seaLeft = cells.at(x - 1, y) == PIECE_SEA;
+    const bool seaRight = cells.at(x + 1, y) == PIECE_SEA;
     if (seaUp && seaDown && seaLeft && seaRight) return PIECE_SINGLE;
     if (fleet[0].remaining == 0) {
         if (seaRight && seaLeft && seaDown) return PIECE_BOTTOM;
@@ -128,20 +134,42 @@ Piece shapeFor(const PuzzleState& state, int x, int y, int longShips)
         if (seaLeft && seaDown && seaUp) return PIECE_LEFT;
     }
     for (const Direction& dir : DIRECTIONS) {
-        const int neighbour = cells[x + dir.dx][y + dir.dy].piece;
-        if (neighbour == PIECE_SHIP || neighbour == dir.nearEnd) return shapeBesideShipCell(state, x, y, dir, longShips);
-        if (neighbour == PIECE_MIDDLE) return shapeBesideMiddle(state, x, y, dir);
+        const int neighbour = cells.at(x + dir.dx, y + dir.dy);
+        if (neighbour == PIECE_SHIP || neighbour == dir.nearEnd) {
+            return shapeBesideShipCell(state, cells, x, y, dir, longShips);
+        }
+        if (neighbour == PIECE_MIDDLE) return shapeBesideMiddle(state, cells, x, y, dir);
     }
     return NO_SHAPE;
 }
 
+bool showsShipsAround(int piece) { return piece == PIECE_MIDDLE || piece == PIECE_SHIP; }
+
 }  // namespace
+
+ShipsShown countShipsShown(const PuzzleState& state)
+{
+    ShipsShown shown;
+    const bool hasCarriers = state.fleet[4].count > 0;
+    const BoardCells cells{state.cells};
+    for (int x = 1; x <= state.boardWidth; ++x) {
+        if (!columnHasShipCells(state, x)) continue;  // only ship pieces show ships
+        for (int y = 1; y <= state.boardHeight; ++y) {
+            const int piece = cells.at(x, y);
+            if (piece == PIECE_TOP || piece == PIECE_LEFT) {
+                ++shown.startShips;
+            } else if (showsShipsAround(piece)) {
+                addShownBy(cells, x, y, hasCarriers, 1, shown);
+            }
+        }
+    }
+    return shown;
+}
 
 void inferShapes(PuzzleState& state)
 {
     const ShipsShown shown = countShipsShown(state);
-    const int c = state.fleet[2].count + state.fleet[3].count + state.fleet[4].count;
-    if (c < shown.longShips || state.fleet[1].count + c < shown.startShips) {
+    if (showsTooManyShips(state, shown)) {
         raiseContradiction(state);
         return;
     }
@@ -149,8 +177,39 @@ void inferShapes(PuzzleState& state)
         if (!columnHasShipCells(state, x)) continue;
         for (int y = 1; y <= state.boardHeight; ++y) {
             if (state.cells[x][y].piece != PIECE_SHIP) continue;
-            const Piece shape = shapeFor(state, x, y, shown.longShips);
+            const Piece shape = shapeFor(state, BoardCells{state.cells}, x, y, shown.longShips);
             if (shape != NO_SHAPE) setShape(state, x, y, shape);
         }
     }
+}
+
+// A count reads a neighbour only as undecided or as a middle, so only the
+// middles and unshaped ship cells beside (x, y) count otherwise once it is
+// sea. Every shape rule may compare the long ships shown with the fleet:
+// the mark must leave their count as it is. Ships of two or more cells are
+// shown only beside undecided cells, so the mark cannot show more of them
+// and raise the contradiction. An unshaped ship cell reads its neighbours
+// as such, but the cells beyond a middle only as middles or not: only the
+// unshaped ship cells beside (x, y) read it otherwise. On the stable board
+// each got no shape; every other one reads what it read then.
+bool shapesRestAfterSea(const PuzzleState& state, int x, int y, const ShipsShown& shown)
+{
+    const BoardCells before{state.cells};
+    const CellsWithSea after{state.cells, x, y};
+    const bool hasCarriers = state.fleet[4].count > 0;
+    ShipsShown shownAfter = shown;
+    for (const Direction& dir : DIRECTIONS) {
+        const int bx = x + dir.dx;
+        const int by = y + dir.dy;
+        if (!showsShipsAround(before.at(bx, by))) continue;
+        addShownBy(before, bx, by, hasCarriers, -1, shownAfter);
+        addShownBy(after, bx, by, hasCarriers, 1, shownAfter);
+    }
+    if (shownAfter.longShips != shown.longShips) return false;
+    for (const Direction& dir : DIRECTIONS) {
+        const int sx = x + dir.dx;
+        const int sy = y + dir.dy;
+        if (before.at(sx, sy) == PIECE_SHIP && shapeFor(state, after, sx, sy, shown.longShips) != NO_SHAPE) return false;
+    }
+    return true;
 }

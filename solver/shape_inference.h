@@ -6,3 +6,15 @@
 #include "model/puzzle_state.h"
 
 void inferShapes(PuzzleState& state);
+
+// The ships the pieces on the board show, as the pass counts them.
+struct ShipsShown {
+    int longShips = 0;   // distinct ships of three or more cells shown by middles
+    int startShips = 0;  // distinct ships of two or more cells shown by ends and ship cells
+};
+ShipsShown countShipsShown(const PuzzleState& state);
+
+// Whether the pass would do nothing, shape nothing and find no
+// contradiction on a board it rests on, once its undecided cell (x, y) is
+// marked sea. `shown`: what the board shows.
+bool shapesRestAfterSea(const PuzzleState& state, int x, int y, const ShipsShown& shown);

@@ -1,7 +1,9 @@
 #include "solver/slot_analysis.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "solver/bound_reads.h"
 #include "solver/working_state.h"
 
 namespace {
@@ -96,13 +98,50 @@ RunKind kindOf(const LineRuns& line, const Run& run, int k)
     return kind;
 }
 
+// The lowest bound the scanned unclued line could have had in place of the
+// one it was scanned with (its cap less its ship cells) and give the same
+// slots: every long slot still long with as many ships, every short slot
+// still short (only at that very cap). A line passed over for its low cap
+// counts as one whose runs take no ship.
+int lowestBoundForSameSlots(const LineRuns& line, bool scanned, int k)
+{
+    if (!scanned) return 0;  // a lower bound passes over the line as well
+    const int shipLength = k + 1;
+    int lowestCap = 0;
+    for (int i = 0; i < line.count; ++i) {
+        const Run& run = line.runs[i];
+        const int length = run.last - run.first + 1;
+        const int outside = line.lineShips - run.ships;
+        const int avail = line.cap - outside;
+        if (avail >= shipLength) {
+            lowestCap = std::max(lowestCap, shipLength + outside);
+            if (line.cap >= 2 * shipLength && length >= 2 * shipLength + 1) lowestCap = std::max(lowestCap, 2 * shipLength);
+            if (line.cap >= 3 * shipLength && length >= 3 * shipLength + 2) lowestCap = std::max(lowestCap, 3 * shipLength);
+        } else if (avail == k) {
+            lowestCap = line.cap;
+        }
+    }
+    return lowestCap - line.lineShips;
+}
+
+// Scans the line and notes the read of its bound when it has no number.
+template <Lines lines, typename PieceAt>
+bool scanLineNotingBound(PieceAt pieceAt, const ConstLineTables& t, int line, int remain, int k, LineRuns& runs)
+{
+    const bool scanned = scanLine(pieceAt, t.length, t.clue[line], remain, k, runs);
+    if (BoundReads* reads = activeBoundReads(); reads != nullptr && t.clue[line] >= UNCLUED_BASE) {
+        reads->noteLowestBound(lines, line, lowestBoundForSameSlots(runs, scanned, k));
+    }
+    return scanned;
+}
+
 template <Lines lines>
 bool scanLineOf(const PuzzleState& state, int line, int k, LineRuns& runs)
 {
     const ConstLineTables t = lineTables(state, lines);
     const auto& cells = state.cells;
     const auto pieceAt = [&](int along) { return lines == Lines::Columns ? cells[line][along].piece : cells[along][line].piece; };
-    return scanLine(pieceAt, t.length, t.clue[line], t.remain[line], k, runs);
+    return scanLineNotingBound<lines>(pieceAt, t, line, t.remain[line], k, runs);
 }
 
 // Whether the counts already rule out every conclusion of the analysis:
@@ -115,20 +154,24 @@ bool nothingToConclude(const SlotTotals& totals, int need, int needShorter)
 }
 
 // Sets the independence of each long slot of a line against the slots of
-// the line before, and the line's independent count.
+// the line before, the line's independent count and its free slots.
 void flagIndependence(LineSlots& line, const LineSlots& before, int shipLength)
 {
     line.totals.independent = 0;
+    line.free = 0;
     for (int i = 0; i < line.count; ++i) {
         LineSlots::Slot& slot = line.entries[i];
         slot.independent = true;
+        bool free = true;
         for (int j = 0; j < before.count && slot.independent; ++j) {
             const LineSlots::Slot& other = before.entries[j];
-            if (other.independent && closeToSlotBefore(slot.length, slot.last, other.length, other.last, shipLength)) {
-                slot.independent = false;
+            if (closeToSlotBefore(slot.length, slot.last, other.length, other.last, shipLength)) {
+                free = false;
+                if (other.independent) slot.independent = false;
             }
         }
         if (slot.independent) ++line.totals.independent;
+        if (free) ++line.free;
     }
 }
 
@@ -222,14 +265,28 @@ void markCommonCells(PuzzleState& state, const ShipSlot& slot, int shipLength)
 
 const LineSlots NO_SLOTS{};
 
+// The lines of one direction summarised. The lines marked in `alike` (bits
+// 1 << line) read as in the board that `base` summarises, the same cells
+// along them and the same value, so their slots are those of `base`; their
+// independence is set again only when the line before came out otherwise.
 template <Lines lines>
-void summariseLines(const PuzzleState& state, int k, std::array<LineSlots, TABLE_SIZE>& summary, SlotTotals& totals)
+void summariseLines(const PuzzleState& state, int k, std::array<LineSlots, TABLE_SIZE>& summary, SlotTotals& totals,
+                    const std::array<LineSlots, TABLE_SIZE>& base, std::uint32_t alike)
 {
     const int count = lines == Lines::Columns ? state.boardWidth : state.boardHeight;
+    bool beforeAsInBase = true;  // the line before came out as in `base`; none before the first
     for (int line = 1; line <= count; ++line) {
-        LineRuns runs;
-        const bool scanned = scanLineOf<lines>(state, line, k, runs);
-        summary[line] = lineSlotsOf(runs, scanned, line > 1 ? summary[line - 1] : NO_SLOTS, k);
+        const LineSlots& before = line > 1 ? summary[line - 1] : NO_SLOTS;
+        if ((alike >> line & 1U) != 0) {
+            summary[line] = base[line];
+            if (!beforeAsInBase) flagIndependence(summary[line], before, k + 1);
+            beforeAsInBase = sameIndependence(summary[line], base[line]);
+        } else {
+            LineRuns runs;
+            const bool scanned = scanLineOf<lines>(state, line, k, runs);
+            summary[line] = lineSlotsOf(runs, scanned, before, k);
+            beforeAsInBase = false;
+        }
         addTotals(totals, summary[line].totals, 1);
     }
 }
@@ -250,7 +307,7 @@ void countSeaInLine(const PuzzleState& state, int line, int seaAlong, int k,
     };
     LineRuns runs;
     const int remain = remainAfterSea(t.remain[line], t.unknown[line] - 1);
-    const bool scanned = scanLine(pieceAt, t.length, t.clue[line], remain, k, runs);
+    const bool scanned = scanLineNotingBound<lines>(pieceAt, t, line, remain, k, runs);
     std::array<LineSlots, 2> changed;  // this line, then each line after it in turn
     changed[0] = lineSlotsOf(runs, scanned, line > 1 ? summary[line - 1] : NO_SLOTS, k);
     addTotals(totals, summary[line].totals, -1);
@@ -319,13 +376,24 @@ void analyseSlots(PuzzleState& state, int k)
     }
 }
 
-void SlotSummary::build(const PuzzleState& state)
+void SlotSummary::build(const PuzzleState& state) { summarise(state, *this, AlikeLines{}); }
+
+void SlotSummary::buildAlike(const PuzzleState& state, const SlotSummary& base, AlikeLines alike)
+{
+    summarise(state, base, largestSlotKind(state) == base.kind_ ? alike : AlikeLines{});
+}
+
+void SlotSummary::summarise(const PuzzleState& state, const SlotSummary& base, AlikeLines alike)
 {
     kind_ = largestSlotKind(state);
     totals_ = SlotTotals{};
     if (kind_ == 0) return;
-    summariseLines<Lines::Columns>(state, kind_, columns_, totals_);
-    summariseLines<Lines::Rows>(state, kind_, rows_, totals_);
+    summariseLines<Lines::Columns>(state, kind_, columns_, totals_, base.columns_, alike.columns);
+    summariseLines<Lines::Rows>(state, kind_, rows_, totals_, base.rows_, alike.rows);
+    need_ = state.fleet[kind_].remaining;
+    needShorter_ = state.fleet[kind_ - 1].remaining;
+    summariseLosses(columns_, state.boardWidth, columnLoss_, mostColumnLoss_);
+    summariseLosses(rows_, state.boardHeight, rowLoss_, mostRowLoss_);
 }
 
 SlotTotals SlotSummary::totalsAfterSea(const PuzzleState& state, int x, int y) const
@@ -335,6 +403,50 @@ SlotTotals SlotSummary::totalsAfterSea(const PuzzleState& state, int x, int y) c
     countSeaInLine<Lines::Columns>(state, x, y, kind_, columns_, totals);
     countSeaInLine<Lines::Rows>(state, y, x, kind_, rows_, totals);
     return totals;
+}
+
+// The most the totals can lose when a cell of a line becomes sea, for each
+// line of one direction: all the line's own slots, and the independent
+// slots of the next line and of every later line but those free of the
+// line before them (one sea cell changes the slots of no other line of its
+// direction, so these keep their independence). Also the most over all
+// the lines.
+void SlotSummary::summariseLosses(const std::array<LineSlots, TABLE_SIZE>& summary, int count,
+                                  std::array<Loss, TABLE_SIZE>& loss, Loss& most)
+{
+    most = Loss{};
+    int unsureLater = 0;  // independent slots, not free, of the lines two and more after
+    for (int line = count; line >= 1; --line) {
+        const SlotTotals& own = summary[line].totals;
+        const int nextIndependent = line < count ? summary[line + 1].totals.independent : 0;
+        loss[line] = {own.independent + nextIndependent + unsureLater, own.capacity, own.capacity + own.shortSlots};
+        most.independent = std::max(most.independent, loss[line].independent);
+        most.capacity = std::max(most.capacity, loss[line].capacity);
+        most.capacityWithShort = std::max(most.capacityWithShort, loss[line].capacityWithShort);
+        if (line < count) {
+            unsureLater += nextIndependent - summary[line + 1].free;
+        }
+    }
+}
+
+// The analysis only ever concludes from totals too small, so the least
+// totals a mark can leave decide for it.
+bool SlotSummary::restsWithLosses(const Loss& columnLoss, const Loss& rowLoss) const
+{
+    const int independent = totals_.independent - columnLoss.independent - rowLoss.independent;
+    const int capacity = totals_.capacity - columnLoss.capacity - rowLoss.capacity;
+    const int withShort = totals_.capacity + totals_.shortSlots - columnLoss.capacityWithShort - rowLoss.capacityWithShort;
+    return nothingToConclude(SlotTotals{independent, capacity, withShort - capacity}, need_, needShorter_);
+}
+
+bool SlotSummary::surelyRestsAfterSea(int x, int y) const
+{
+    return kind_ == 0 || restsWithLosses(columnLoss_[x], rowLoss_[y]);
+}
+
+bool SlotSummary::surelyRestsAfterAnySea() const
+{
+    return kind_ == 0 || restsWithLosses(mostColumnLoss_, mostRowLoss_);
 }
 
 bool SlotSummary::restsAfterSea(const PuzzleState& state, int x, int y) const

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/puzzle_state.h"
+#include "solver/snapshot.h"
 
 inline constexpr int SLOT_COLUMN = 1;
 inline constexpr int SLOT_ROW = 2;
@@ -58,6 +59,7 @@ struct LineSlots {
     std::array<Slot, MAX_LINE_SLOTS> entries;
     int count = 0;
     SlotTotals totals;
+    int free = 0;  // long slots that no slot of the line before can share a ship with
 };
 
 // The slots a stable board offers the analysis of its longest kind, kept
@@ -66,6 +68,9 @@ struct LineSlots {
 class SlotSummary {
 public:
     void build(const PuzzleState& state);
+    // The same as build, on a board whose lines in `alike` read as in the
+    // board summarised in `base`: those are not scanned again.
+    void buildAlike(const PuzzleState& state, const SlotSummary& base, AlikeLines alike);
     const SlotTotals& totals() const { return totals_; }
     int kind() const { return kind_; }  // the analysed kind, as largestSlotKind
 
@@ -78,8 +83,29 @@ public:
     // sea; the same board.
     bool restsAfterSea(const PuzzleState& state, int x, int y) const;
 
+    // A quick test that implies restsAfterSea, from the most the totals can
+    // lose by a sea mark in column x and in row y; no cell is read.
+    bool surelyRestsAfterSea(int x, int y) const;
+    // Whether surelyRestsAfterSea holds for every cell.
+    bool surelyRestsAfterAnySea() const;
+
 private:
+    void summarise(const PuzzleState& state, const SlotSummary& base, AlikeLines alike);
+
+    // What the totals can lose: independent slots, capacity, and capacity
+    // and short slots together.
+    struct Loss {
+        int independent = 0, capacity = 0, capacityWithShort = 0;
+    };
+    static void summariseLosses(const std::array<LineSlots, TABLE_SIZE>& summary, int count, std::array<Loss, TABLE_SIZE>& loss,
+                                Loss& most);
+    bool restsWithLosses(const Loss& columnLoss, const Loss& rowLoss) const;
     int kind_ = 0;  // the analysed kind; 0 when there is none
+    int need_ = 0, needShorter_ = 0;  // ships of the analysed kind, and of the next shorter, to find
     std::array<LineSlots, TABLE_SIZE> columns_, rows_;
     SlotTotals totals_;
+    // The most the totals can lose when a cell of the line becomes sea, by
+    // line, and the most over the lines of each direction.
+    std::array<Loss, TABLE_SIZE> columnLoss_, rowLoss_;
+    Loss mostColumnLoss_, mostRowLoss_;
 };

@@ -1,53 +1,9 @@
 #include "solver/trial_search.h"
 
-#include <cstring>
+#include <bit>
 
 #include "solver/sea_mark_effects.h"
 #include "solver/working_state.h"
-
-namespace {
-
-// Only the board and its border ring are ever written during a solve; the
-// rest of the table is the same in the state and in every snapshot. The
-// table is stored column by column, so one copy up to the border cell
-// (width + 1, height + 1) takes all of them.
-void copyBoard(const CellTable& from, CellTable& to, int width, int height)
-{
-    static_assert(sizeof(CellTable) == TABLE_SIZE * TABLE_SIZE * sizeof(Cell));
-    const int cellsUpToBorder = (width + 1) * TABLE_SIZE + height + 2;
-    std::memcpy(to.data(), from.data(), std::size_t(cellsUpToBorder) * sizeof(Cell));
-}
-
-// The working state a snapshot holds, copied from one side to the other;
-// the snapshot and the puzzle name these fields alike.
-template <typename From, typename To>
-void copyWorkingState(const From& from, To& to, int width, int height)
-{
-    to.uncluedColShips = from.uncluedColShips;
-    to.uncluedRowShips = from.uncluedRowShips;
-    to.rowNonSea = from.rowNonSea;
-    to.colNonSea = from.colNonSea;
-    to.rowUnknown = from.rowUnknown;
-    to.colUnknown = from.colUnknown;
-    to.rowRemain = from.rowRemain;
-    to.colRemain = from.colRemain;
-    copyBoard(from.cells, to.cells, width, height);
-    to.fleet = from.fleet;
-    to.unknownCells = from.unknownCells;
-    to.shipCellsLeft = from.shipCellsLeft;
-}
-
-}  // namespace
-
-void saveSnapshot(const PuzzleState& state, SolverSnapshot& snapshot)
-{
-    copyWorkingState(state, snapshot, state.boardWidth, state.boardHeight);
-}
-
-void restoreSnapshot(PuzzleState& state, const SolverSnapshot& snapshot)
-{
-    copyWorkingState(snapshot, state, state.boardWidth, state.boardHeight);
-}
 
 bool stopRequested(SearchState& search)
 {
@@ -161,12 +117,12 @@ void decide(PuzzleState& state, const SearchState& search, int x, int y, bool se
 }
 
 // The passes sure to do nothing right after assuming (x, y).
-// `stableSlots`: the slot summary of the board when it is stable (every
-// pass has run on it without effect), else null. On a stable board a sea
-// mark wakes only some of the passes.
-unsigned restingAfter(const PuzzleState& state, int x, int y, bool sea, const SlotSummary* stableSlots)
+// `stableScreen`: the screen of the board when it is stable (every pass
+// has run on it without effect), else null. On a stable board a sea mark
+// wakes only some of the passes.
+unsigned restingAfter(const PuzzleState& state, int x, int y, bool sea, const SeaMarkScreen* stableScreen)
 {
-    return sea && stableSlots != nullptr ? ALL_PASSES & ~passesWokenBySea(state, x, y, *stableSlots) : 0U;
+    return sea && stableScreen != nullptr ? ALL_PASSES & ~stableScreen->passesWoken(state, x, y) : 0U;
 }
 
 bool failsAfter(PuzzleState& state, int x, int y, bool sea, unsigned restingPasses)
@@ -187,6 +143,18 @@ void stallWithoutMark(PuzzleState& state)
 
 enum class TrialOutcome { Decided, Undecided, Stopped };
 
+// Whether the board's last undecided cell, in the order of the trials, is
+// one the screen leaves out.
+bool lastUndecidedLeftOut(const PuzzleState& state, const SeaMarkScreen& screen)
+{
+    for (int x = state.boardWidth; x >= 1; --x) {
+        for (int y = state.boardHeight; y >= 1; --y) {
+            if (isUndecided(state, x, y)) return (screen.rowsThatMayWake(x) >> y & 1U) == 0;
+        }
+    }
+    return false;
+}
+
 // The board is stable: the passes have stalled on it.
 TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
 {
@@ -196,7 +164,7 @@ TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
             if (stopRequested(search)) return TrialOutcome::Stopped;
             reportProgress(search, SolveStep::OneCellTrials, x, y);
             search.seaTrialSolved = 0;
-            const unsigned resting = restingAfter(state, x, y, true, &search.trialSlots);
+            const unsigned resting = restingAfter(state, x, y, true, &search.trialScreen);
             if (resting == ALL_PASSES) {
                 stallWithoutMark(state);  // the board stays open: not solved by sea
             } else {
@@ -231,18 +199,19 @@ TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
 
 // Whether, after assuming (x, y), some other undecided cell can be neither
 // sea nor ship. Leaves the state of the assumption (level 2).
-TrialOutcome pairFails(PuzzleState& state, SearchState& search, bool stableBoard)
+// `stableScreen`: the screen of the board when it is stable, else null.
+TrialOutcome pairFails(PuzzleState& state, SearchState& search, const SeaMarkScreen* stableScreen)
 {
-    const SlotSummary* stableSlots = nullptr;
-    if (stableBoard) {
-        search.nestedSlots.build(state);
-        stableSlots = &search.nestedSlots;
-    }
+    // Only the cells the screen cannot leave out are looked at; a cell left
+    // out wakes no pass, so its sea holds.
     for (int l = 1; l <= state.boardWidth; ++l) {
-        for (int m = 1; m <= state.boardHeight; ++m) {
+        for (std::uint32_t rows = stableScreen != nullptr ? stableScreen->rowsThatMayWake(l) : ~0U; rows != 0;
+             rows &= rows - 1) {
+            const int m = std::countr_zero(rows);
+            if (m > state.boardHeight) break;
             if (!isUndecided(state, l, m)) continue;
             if (stopRequested(search)) return TrialOutcome::Stopped;
-            const unsigned resting = restingAfter(state, l, m, true, stableSlots);
+            const unsigned resting = restingAfter(state, l, m, true, stableScreen);
             if (resting == ALL_PASSES) {
                 stallWithoutMark(state);
                 continue;  // sea holds
@@ -258,6 +227,9 @@ TrialOutcome pairFails(PuzzleState& state, SearchState& search, bool stableBoard
             }
         }
     }
+    // Left as a sea that holds leaves it, when the last undecided cell is one
+    // left out.
+    if (stableScreen != nullptr && lastUndecidedLeftOut(state, *stableScreen)) stallWithoutMark(state);
     return TrialOutcome::Undecided;
 }
 
@@ -270,12 +242,20 @@ TrialOutcome twoCellTrials(PuzzleState& state, SearchState& search)
             for (const bool sea : {true, false}) {
                 if (stopRequested(search)) return TrialOutcome::Stopped;
                 reportProgress(search, SolveStep::TwoCellTrials, x, y);
-                const unsigned resting = restingAfter(state, x, y, sea, &search.trialSlots);
+                const unsigned resting = restingAfter(state, x, y, sea, &search.trialScreen);
                 assume(state, x, y, sea);
                 propagate(state, resting);
-                const bool assumptionStable = state.solveStatus == STATUS_UNSOLVABLE;
                 saveSnapshot(state, search.nestedBase);
-                const TrialOutcome outcome = pairFails(state, search, assumptionStable);
+                TrialOutcome outcome;
+                if (state.solveStatus != STATUS_UNSOLVABLE) {
+                    outcome = pairFails(state, search, nullptr);
+                } else {
+                    // A sea mark that woke no pass changed only its own lines.
+                    const AlikeLines alike =
+                        resting == ALL_PASSES ? allLinesBut(state, x, y) : linesAlike(state, search.trialBase);
+                    search.nestedScreen.buildAlike(state, search.trialScreen, alike);
+                    outcome = pairFails(state, search, &search.nestedScreen);
+                }
                 if (outcome == TrialOutcome::Stopped) return outcome;
                 if (outcome == TrialOutcome::Decided) {
                     decide(state, search, x, y, !sea);
@@ -286,6 +266,27 @@ TrialOutcome twoCellTrials(PuzzleState& state, SearchState& search)
         }
     }
     return TrialOutcome::Undecided;
+}
+
+// The one-cell trials, then the two-cell trials, on the board saved at
+// trialBase; a board on which they find nothing is remembered with the
+// reads of its bounds.
+TrialOutcome sweepCellTrials(PuzzleState& state, SearchState& search)
+{
+    BoundReads reads;
+    TrialOutcome outcome;
+    {
+        const BoundReadsScope noted(reads);
+        search.trialScreen.build(state);
+        outcome = oneCellTrials(state, search);
+        if (outcome == TrialOutcome::Undecided) outcome = twoCellTrials(state, search);
+    }
+    if (outcome == TrialOutcome::Undecided) {
+        search.exhausted.remember(search.trialBase, reads);
+    } else {
+        search.exhausted.forget();
+    }
+    return outcome;
 }
 
 // Assumes that an unclued line takes exactly its bound; when that fails,
@@ -319,9 +320,8 @@ void propagate(PuzzleState& state) { propagate(state, 0); }
 void trialSearch(PuzzleState& state, SearchState& search)
 {
     saveSnapshot(state, search.trialBase);
-    search.trialSlots.build(state);
-    TrialOutcome outcome = oneCellTrials(state, search);
-    if (outcome == TrialOutcome::Undecided) outcome = twoCellTrials(state, search);
+    TrialOutcome outcome =
+        search.exhausted.covers(state) ? TrialOutcome::Undecided : sweepCellTrials(state, search);
     if (outcome == TrialOutcome::Undecided) outcome = boundTrials(state, search, Lines::Columns);
     if (outcome == TrialOutcome::Undecided) outcome = boundTrials(state, search, Lines::Rows);
     if (outcome == TrialOutcome::Undecided) state.solveStatus = STATUS_UNSOLVABLE;

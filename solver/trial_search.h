@@ -1,28 +1,15 @@
-// Propagation of the deduction passes to a fixed point, whole-state
-// snapshots, and the trial search that assumes a cell's value, propagates,
-// and keeps the opposite value when the assumption fails.
+// Propagation of the deduction passes to a fixed point, and the trial
+// search that assumes a cell's value, propagates, and keeps the opposite
+// value when the assumption fails.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "model/puzzle_state.h"
-#include "solver/slot_analysis.h"
+#include "solver/bound_reads.h"
+#include "solver/sea_mark_effects.h"
+#include "solver/snapshot.h"
 #include "solver/solve_control.h"
-
-// A plain copy of everything a trial can change; solveStatus, progressMade,
-// maxShipLength, totalShipCells and the alternative cell are left out, so a
-// restore does not undo them.
-struct SolverSnapshot {
-    std::int32_t uncluedColShips, uncluedRowShips;
-    LineTable rowNonSea, colNonSea, rowUnknown, colUnknown, rowRemain, colRemain;
-    CellTable cells;
-    std::array<FleetEntry, FLEET_KINDS> fleet;
-    std::int16_t unknownCells, shipCellsLeft;
-};
-
-void saveSnapshot(const PuzzleState& state, SolverSnapshot& snapshot);
-void restoreSnapshot(PuzzleState& state, const SolverSnapshot& snapshot);
 
 // The search's own state beside the puzzle: one snapshot per level of
 // nesting, and the caller's control.
@@ -30,8 +17,9 @@ struct SearchState {
     SolverSnapshot trialBase;      // before a trial of trialSearch
     SolverSnapshot nestedBase;     // after the first assumption of a two-cell trial
     SolverSnapshot placementBase;  // before each trial placement
-    SlotSummary trialSlots;        // of the board at trialBase
-    SlotSummary nestedSlots;       // of the board at nestedBase
+    SeaMarkScreen trialScreen;     // of the board at trialBase
+    SeaMarkScreen nestedScreen;    // of the board at nestedBase
+    ExhaustedBoard exhausted;      // the last board the one- and two-cell trials found nothing on
     std::int32_t seaTrialSolved = 0;  // assuming sea for the cell under trial completed the board
     SolveControl* control = nullptr;
     bool stopped = false;  // a cancel request was seen; everything returns at once

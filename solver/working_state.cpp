@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "solver/bound_reads.h"
+
 int remainingShips(const PuzzleState& state)
 {
     int sum = 0;
@@ -256,6 +258,7 @@ void checkLineSums(PuzzleState& state, Lines lines)
     LineTables t = lineTables(state, lines);
     int sum = 0;
     for (int i = 1; i <= t.count; ++i) sum += t.remain[i] % UNCLUED_BASE;
+    if (BoundReads* reads = activeBoundReads()) reads->noteLineSum(lines, sum - state.shipCellsLeft);
     if (sum == state.shipCellsLeft) {
         for (int i = 1; i <= t.count; ++i) {
             if (t.remain[i] >= UNCLUED_BASE) t.remain[i] -= UNCLUED_BASE;

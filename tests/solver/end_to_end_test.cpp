@@ -142,7 +142,7 @@ TEST(SolveControl, UnusedControlChangesNothingAndReportsProgress)
 
 TEST(SolveControl, CancelRequestStopsALongSolvePromptly)
 {
-    PuzzleState state = generated(20, 20, 3, 0, 0).puzzle;  // runs for seconds
+    PuzzleState state = generated(20, 20, 3, 40, 0).puzzle;  // no numbers: the longest kind of solve
     const Picture composed = boardPicture(state);
     SolveControl control;
     SolveResult result = SolveResult::Finished;

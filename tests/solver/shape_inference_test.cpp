@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "solver/working_state.h"
+#include "tests/solver/stable_boards.h"
 #include "tests/support/board_pictures.h"
 
 namespace {
@@ -65,5 +66,47 @@ TEST(InferShapesCount, MoreLongShipsShownThanTheFleetHasIsAContradiction)
     EXPECT_EQ(state.solveStatus, STATUS_INVALID);
     EXPECT_EQ(state.cells[2][6].piece, PIECE_SHIP);  // the pass stopped before shaping
 }
+
+// The trials ask the pass, before they mark an undecided cell sea on a board
+// it rests on, whether it would act there: a yes to "it rests" must hold
+// when the pass is run on the marked board. Stable boards of generated
+// puzzles and boards one assumption deeper, where unshaped ship cells and
+// middles lie beside undecided cells.
+class ShapesAfterSea : public ::testing::TestWithParam<BoardSet> {};
+
+TEST_P(ShapesAfterSea, RestWhereSaidToRest)
+{
+    const BoardSet& set = GetParam();
+    int acting = 0;
+    int resting = 0;
+    for (const PuzzleState& board : stableBoards(set.size, set.seed, set.uncluedLines, set.givenCells)) {
+        const ShipsShown shown = countShipsShown(board);
+        for (int x = 1; x <= board.boardWidth; ++x) {
+            for (int y = 1; y <= board.boardHeight; ++y) {
+                if (board.cells[x][y].piece != PIECE_UNDECIDED) continue;
+                PuzzleState marked = board;
+                markSea(marked, x, y);
+                const PuzzleState before = marked;
+                marked.solveStatus = STATUS_NONE;
+                marked.progressMade = 0;
+                inferShapes(marked);
+                const bool rests = marked.solveStatus != STATUS_INVALID && marked.progressMade == 0 &&
+                                   sameWorkingState(marked, before);
+                if (!rests) ++acting;
+                if (shapesRestAfterSea(board, x, y, shown)) {
+                    ++resting;
+                    EXPECT_TRUE(rests) << "sea at " << x << ", " << y;
+                }
+            }
+        }
+    }
+    EXPECT_GT(acting, 0);
+    EXPECT_GT(resting, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(GeneratedBoards, ShapesAfterSea,
+                         ::testing::Values(BoardSet{8, 3, 0, 0}, BoardSet{10, 1, 0, 0}, BoardSet{10, 5, 4, 0},
+                                           BoardSet{12, 2, 3, 10}, BoardSet{15, 4, 0, 0}, BoardSet{20, 6, 6, 40},
+                                           BoardSet{12, 5, 0, 20}, BoardSet{12, 9, 16, 6}, BoardSet{15, 3, 20, 10}));
 
 }  // namespace

@@ -108,11 +108,57 @@ TEST(SlotSummary, CountsASeaMarkAlongTheChainOfNeighbours)
 
     EXPECT_EQ(summary.totalsAfterSea(state, 1, 2), (SlotTotals{1, 2, 0}));
     EXPECT_FALSE(summary.restsAfterSea(state, 1, 2));
+    EXPECT_FALSE(summary.surelyRestsAfterSea(1, 2));  // the loss reaches the third column
+    EXPECT_FALSE(summary.surelyRestsAfterAnySea());
     PuzzleState marked = state;
     markSea(marked, 1, 2);
     marked.solveStatus = STATUS_NONE;
     analyseLargestSlots(marked);
     EXPECT_EQ(marked.solveStatus, STATUS_INVALID);
 }
+
+// Sea that takes independence from slots of later columns, not only from
+// its own: the quick test must count those too. Four-cell ships; the long
+// runs of column 1 and 4 cannot share a ship with a neighbour, those of
+// three cells can.
+struct ChainLoss {
+    const char* what;
+    Picture picture;
+    Clues columns;
+    FleetCounts fleet;
+    int seaX, seaY;
+};
+
+void PrintTo(const ChainLoss& c, std::ostream* out) { *out << c.what; }
+
+class SlotSummaryLoss : public ::testing::TestWithParam<ChainLoss> {};
+
+TEST_P(SlotSummaryLoss, QuickTestSeesTheLossAlongTheChain)
+{
+    const ChainLoss& c = GetParam();
+    PuzzleState state = makePuzzle(c.picture, c.fleet, c.columns);
+    buildWorkingState(state);
+    SlotSummary summary;
+    summary.build(state);
+    ASSERT_TRUE(summary.restsAfterSea(state, 1, 1));  // a mark that changes nothing
+    EXPECT_FALSE(summary.restsAfterSea(state, c.seaX, c.seaY));
+    EXPECT_FALSE(summary.surelyRestsAfterSea(c.seaX, c.seaY));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlotSummaryLoss,
+    ::testing::Values(
+        // The long run of column 1, cut short, takes both slots of column 2.
+        ChainLoss{"next column",
+                  {".~~.~", "..~.~", "..~.~", "..~.~", ".~~.~", "..~.~", "..~.~", "..~.~", ".~~.~", "~~~~~"},
+                  {4, 4, 0, 8, 0},
+                  {0, 0, 0, 3, 0},
+                  1, 8},
+        // Column 1's slot goes; column 2's, free again, takes both of column 3's.
+        ChainLoss{"column after next",
+                  {"...~~", "~~.~~", "~~.~~", "..~~~", "..~~~", "...~~", "~~.~~", "...~~", "~~~~~", "..~~~"},
+                  {4, 4, 4, 0, 0},
+                  {0, 0, 0, 2, 0},
+                  1, 5}));
 
 }  // namespace

@@ -3,6 +3,8 @@
 // builds of the solver can be compared line by line (diff their outputs).
 // A line: the puzzle's id, solveStatus, the alternative cell, a digest of
 // the cells and a digest of the working tables the puzzle file stores.
+// After the generated puzzles come boards with few numbers or none, the
+// ones that keep the placement search busiest.
 // The solve is the solve button's, whose outcome the exact solver makes
 // true; with --deductions it is the deductions' own, to compare changes to
 // the deductions byte for byte.
@@ -162,6 +164,51 @@ void solveOne(int width, int height, const Variant& variant, std::uint64_t seed,
     solveAndPrint(generated->puzzle, solve);
 }
 
+// Boards with few numbers, where the placement search runs a full solve
+// with trials for each placement: the start-up puzzle (no numbers, no given
+// cells) at several sizes, then generated ones with most numbers missing.
+struct FewNumbersCase {
+    int width, height;
+    int uncluedLines;
+    int givenCells;
+    bool columnNumbersOnly;  // every row number taken away after generating
+    int seeds;
+};
+constexpr FewNumbersCase FEW_NUMBERS_CASES[] = {
+    {10, 10, 20, 4, false, 2}, {10, 10, 20, 8, false, 2}, {12, 12, 20, 6, false, 2},
+    {13, 13, 20, 0, false, 2}, {15, 15, 0, 0, true, 3},   {15, 15, 0, 10, true, 2},
+    {20, 20, 20, 6, false, 3}, {20, 20, 30, 0, false, 2}, {20, 20, 0, 0, true, 2},
+};
+constexpr int STARTUP_SIZES[][2] = {{5, 5},   {6, 6},   {7, 7},   {8, 8},   {9, 9},   {10, 10}, {11, 11},
+                                    {12, 12}, {13, 13}, {14, 14}, {15, 15}, {16, 16}, {17, 17}, {18, 18},
+                                    {19, 19}, {20, 20}, {20, 8},  {7, 20},  {12, 17}};
+
+void solveStartUpPuzzle(int width, int height, Solve solve)
+{
+    PuzzleState state;
+    state.boardWidth = std::int8_t(width);
+    state.boardHeight = std::int8_t(height);
+    resetPuzzle(state);
+    state.editMode = MODE_SOLVE;
+    std::printf("startup-%dx%d ", width, height);
+    solveAndPrint(state, solve);
+}
+
+void solveFewNumbers(const FewNumbersCase& shape, std::uint64_t seed, Solve solve)
+{
+    const auto generated =
+        generatePuzzle(withDefaultFleet(shape.width, shape.height, seed, shape.uncluedLines, shape.givenCells));
+    std::printf("few-%dx%d-u%d-g%d%s-s%llu ", shape.width, shape.height, shape.uncluedLines, shape.givenCells,
+                shape.columnNumbersOnly ? "-columns" : "", static_cast<unsigned long long>(seed));
+    if (!generated) {
+        std::printf("no-puzzle\n");
+        return;
+    }
+    PuzzleState state = generated->puzzle;
+    if (shape.columnNumbersOnly) state.rowClue.fill(NO_CLUE);
+    solveAndPrint(state, solve);
+}
+
 void setClue(PuzzleState& state, int line, int value)
 {
     if (line <= state.boardWidth) {
@@ -243,6 +290,10 @@ int main(int argc, char** argv)
                 for (int seed = 1; seed <= seeds; ++seed) solveOne(size, height, variant, std::uint64_t(seed), solve);
             }
         }
+    }
+    for (const auto& size : STARTUP_SIZES) solveStartUpPuzzle(size[0], size[1], solve);
+    for (const FewNumbersCase& shape : FEW_NUMBERS_CASES) {
+        for (int seed = 1; seed <= shape.seeds; ++seed) solveFewNumbers(shape, std::uint64_t(seed), solve);
     }
     return EXIT_SUCCESS;
 }

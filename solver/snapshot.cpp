@@ -1,0 +1,90 @@
+#include "solver/snapshot.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Only the board and its border ring are ever written during a solve; the
+// rest of the table is never read. The table is stored column by column, so
+// one copy up to the border cell (width + 1, height + 1) takes all of them.
+int cellsUpToBorder(int width, int height) { return (width + 1) * TABLE_SIZE + height + 2; }
+
+void copyBoard(const CellTable& from, CellTable& to, int width, int height)
+{
+    static_assert(sizeof(CellTable) == TABLE_SIZE * TABLE_SIZE * sizeof(Cell));
+    std::memcpy(to.data(), from.data(), std::size_t(cellsUpToBorder(width, height)) * sizeof(Cell));
+}
+
+// The working state a snapshot holds, copied from one side to the other;
+// the snapshot and the puzzle name these fields alike.
+template <typename From, typename To>
+void copyWorkingState(const From& from, To& to, int width, int height)
+{
+    to.uncluedColShips = from.uncluedColShips;
+    to.uncluedRowShips = from.uncluedRowShips;
+    to.rowNonSea = from.rowNonSea;
+    to.colNonSea = from.colNonSea;
+    to.rowUnknown = from.rowUnknown;
+    to.colUnknown = from.colUnknown;
+    to.rowRemain = from.rowRemain;
+    to.colRemain = from.colRemain;
+    copyBoard(from.cells, to.cells, width, height);
+    to.fleet = from.fleet;
+    to.unknownCells = from.unknownCells;
+    to.shipCellsLeft = from.shipCellsLeft;
+}
+
+}  // namespace
+
+void saveSnapshot(const PuzzleState& state, SolverSnapshot& snapshot)
+{
+    copyWorkingState(state, snapshot, state.boardWidth, state.boardHeight);
+}
+
+void restoreSnapshot(PuzzleState& state, const SolverSnapshot& snapshot)
+{
+    copyWorkingState(snapshot, state, state.boardWidth, state.boardHeight);
+}
+
+bool sameButLineValues(const SolverSnapshot& snapshot, const PuzzleState& state)
+{
+    if (snapshot.unknownCells != state.unknownCells || snapshot.shipCellsLeft != state.shipCellsLeft ||
+        snapshot.uncluedColShips != state.uncluedColShips || snapshot.uncluedRowShips != state.uncluedRowShips ||
+        snapshot.fleet != state.fleet || snapshot.colUnknown != state.colUnknown ||
+        snapshot.rowUnknown != state.rowUnknown || snapshot.colNonSea != state.colNonSea ||
+        snapshot.rowNonSea != state.rowNonSea) {
+        return false;
+    }
+    const Cell* saved = snapshot.cells.data()->data();
+    const Cell* now = state.cells.data()->data();
+    return std::equal(saved, saved + cellsUpToBorder(state.boardWidth, state.boardHeight), now);
+}
+
+AlikeLines linesAlike(const PuzzleState& state, const SolverSnapshot& snapshot)
+{
+    AlikeLines alike;
+    std::uint32_t changedRows = 0;
+    const std::size_t columnBytes = std::size_t(state.boardHeight) * sizeof(Cell);
+    for (int x = 1; x <= state.boardWidth; ++x) {
+        const auto& now = state.cells[x];
+        const auto& saved = snapshot.cells[x];
+        if (std::memcmp(&now[1], &saved[1], columnBytes) != 0) {
+            for (int y = 1; y <= state.boardHeight; ++y) {
+                if (now[y] != saved[y]) changedRows |= 1U << y;
+            }
+        } else if (state.colRemain[x] == snapshot.colRemain[x]) {
+            alike.columns |= 1U << x;
+        }
+    }
+    for (int y = 1; y <= state.boardHeight; ++y) {
+        if ((changedRows >> y & 1U) == 0 && state.rowRemain[y] == snapshot.rowRemain[y]) alike.rows |= 1U << y;
+    }
+    return alike;
+}
+
+AlikeLines allLinesBut(const PuzzleState& state, int x, int y)
+{
+    const auto linesUpTo = [](int count) { return ((1U << (count + 1)) - 1) & ~1U; };
+    return {linesUpTo(state.boardWidth) & ~(1U << x), linesUpTo(state.boardHeight) & ~(1U << y)};
+}

@@ -1,0 +1,35 @@
+// Whole-state snapshots of the solver's working state: a trial is undone by
+// restoring the snapshot taken before it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/puzzle_state.h"
+
+// A plain copy of everything a trial can change; solveStatus, progressMade,
+// maxShipLength, totalShipCells and the alternative cell are left out, so a
+// restore does not undo them.
+struct SolverSnapshot {
+    std::int32_t uncluedColShips, uncluedRowShips;
+    LineTable rowNonSea, colNonSea, rowUnknown, colUnknown, rowRemain, colRemain;
+    CellTable cells;
+    std::array<FleetEntry, FLEET_KINDS> fleet;
+    std::int16_t unknownCells, shipCellsLeft;
+};
+
+void saveSnapshot(const PuzzleState& state, SolverSnapshot& snapshot);
+void restoreSnapshot(PuzzleState& state, const SolverSnapshot& snapshot);
+
+// Whether the state holds the snapshot's board and every count of it but
+// the line values, which the caller compares as it needs.
+bool sameButLineValues(const SolverSnapshot& snapshot, const PuzzleState& state);
+
+// Lines of a board that read as in a snapshot: the same cells along them
+// and the same value (so the same counts), as bits (1 << line).
+struct AlikeLines {
+    std::uint32_t columns = 0, rows = 0;
+};
+AlikeLines linesAlike(const PuzzleState& state, const SolverSnapshot& snapshot);
+// Every line of the board but column x and row y.
+AlikeLines allLinesBut(const PuzzleState& state, int x, int y);
