@@ -43,3 +43,4 @@ extern const CliCommand PNG_COMMAND;
 extern const CliCommand PDF_COMMAND;
 extern const CliCommand SOLVE_COMMAND;
 extern const CliCommand CHECK_COMMAND;
+extern const CliCommand GENERATE_COMMAND;
