@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "exact/exact_solver.h"
+#include "generator/fleet_placement.h"
 #include "generator/puzzle_generator.h"
 
 namespace {
 
 // Fleet placements a seed tries before its level counts as not reachable.
 constexpr int FLEET_PLACEMENTS = 12;
+// Ship positions the placement search tries (a few milliseconds) before
+// the exact solver places the fleet instead.
+constexpr long SHIP_POSITIONS = 20000;
 
 struct Place {
     int x;
@@ -143,8 +147,10 @@ Conditions Maker::conditionsOf(const PuzzleState& puzzle)
     return conditions;
 }
 
-// The seeded generator's random placement of the fleet, or, when that
-// fails (a fleet that fills the board tightly), one decided cell by cell.
+// The seeded generator's random placement of the fleet; when that fails (a
+// fleet that fills the board tightly), a search that goes back when a ship
+// finds no place, which also tells a fleet that cannot fit; when that runs
+// out of tries too, a placement decided cell by cell.
 Maker::Step Maker::hideFleet(CellTable& hidden)
 {
     enterStage(MakerStage::PlacingFleet, int(cells_.size()));
@@ -153,6 +159,12 @@ Maker::Step Maker::hideFleet(CellTable& hidden)
         hidden = generated->solution;
         return Step::Done;
     }
+    const PlacementSearch search = placeFleetAtRandom(options_.width, options_.height, fleet_, random_, SHIP_POSITIONS);
+    if (search.board) {
+        hidden = *search.board;
+        return Step::Done;
+    }
+    if (search.exhausted) return Step::Failed;
     return decideCells(hidden);
 }
 
@@ -346,6 +358,9 @@ MakerResult makePuzzle(const MakerOptions& options, MakerControl* control)
     MakerControl& used = control != nullptr ? *control : ownControl;
     const FleetCounts fleet = options.fleet.value_or(defaultFleet(options.width, options.height));
     if (!optionsInRange(options, fleet)) return {std::nullopt, MakerError::InvalidOptions};
+    // The exact solver can take very long to find that a fleet far too
+    // large has no place.
+    if (!fleetHasRoom(options.width, options.height, fleet)) return {std::nullopt, MakerError::FleetDoesNotFit};
     // The placement search looks for ships of two cells or more only.
     const bool longShips = std::any_of(fleet.begin() + 1, fleet.end(), [](int count) { return count > 0; });
     if (options.level == PuzzleLevel::Hard && !longShips) return {std::nullopt, MakerError::LevelNotReachable};

@@ -106,7 +106,9 @@ TEST_P(MadePuzzleTest, IsUniqueSolvedAtItsLevelAndRepeatsByteForByte)
         }
     }
     for (int y = 1; y <= options.height; ++y) numbers += puzzle.rowClue[y] != NO_CLUE;
-    if (!options.removeNumbers) {
+    if (options.removeNumbers) {
+        EXPECT_LT(numbers, options.width + options.height);
+    } else {
         EXPECT_EQ(numbers, options.width + options.height);
     }
 
@@ -136,12 +138,12 @@ TEST_P(MadePuzzleTest, IsUniqueSolvedAtItsLevelAndRepeatsByteForByte)
 INSTANTIATE_TEST_SUITE_P(SizesAndLevels, MadePuzzleTest,
                          ::testing::Values(MakerCase{5, 5, PuzzleLevel::Easy, false, 1},
                                            MakerCase{5, 5, PuzzleLevel::Medium, false, 2},
-                                           MakerCase{7, 6, PuzzleLevel::Easy, true, 3},
-                                           MakerCase{6, 8, PuzzleLevel::Medium, true, 4},
+                                           MakerCase{6, 5, PuzzleLevel::Easy, true, 3},
+                                           MakerCase{6, 6, PuzzleLevel::Medium, true, 3},
                                            MakerCase{8, 8, PuzzleLevel::Hard, false, 3},
                                            MakerCase{10, 10, PuzzleLevel::Easy, false, 5},
                                            MakerCase{10, 10, PuzzleLevel::Medium, false, 6},
-                                           MakerCase{12, 6, PuzzleLevel::Hard, false, 2}));
+                                           MakerCase{9, 9, PuzzleLevel::Hard, false, 5}));
 
 struct ErrorCase {
     const char* what;
@@ -179,6 +181,8 @@ TEST(PuzzleMakerTest, EndsInItsErrorWhenNothingCanBeMade)
         {"a negative count", withFleet(10, 10, {1, -1, 0, 0, 0}), MakerError::InvalidOptions},
         {"five carriers on the smallest board", withFleet(5, 5, {0, 0, 0, 0, 5}), MakerError::FleetDoesNotFit},
         {"a fleet a little too large", withFleet(5, 5, {10, 0, 0, 0, 0}), MakerError::FleetDoesNotFit},
+        {"the largest fleet on a middle board", withFleet(16, 16, {15, 7, 7, 7, 7}), MakerError::FleetDoesNotFit},
+        {"a fleet with room that still does not fit", withFleet(5, 5, {1, 0, 0, 3, 0}), MakerError::FleetDoesNotFit},
     };
     for (const ErrorCase& c : cases) {
         const MakerResult result = makePuzzle(c.options);
@@ -189,10 +193,17 @@ TEST(PuzzleMakerTest, EndsInItsErrorWhenNothingCanBeMade)
 
 TEST(PuzzleMakerTest, AFleetThatFillsTheBoardTightlyIsPlaced)
 {
-    // Nine submarines fill a 5 x 5 board in one way only.
-    const MakerResult result = makePuzzle(withFleet(5, 5, {9, 0, 0, 0, 0}));
-    ASSERT_TRUE(result.made.has_value()) << makerErrorMessageEnglish(result.error);
-    EXPECT_EQ(countExactSolutions(result.made->puzzle, 2).solutions.size(), 1u);
+    // Nine submarines fill a 5 x 5 board in one way only; the other fleets
+    // have few places on their boards.
+    for (const MakerOptions& options :
+         {withFleet(5, 5, {9, 0, 0, 0, 0}), withFleet(6, 5, {5, 0, 2, 0, 0}), withFleet(7, 7, {4, 3, 2, 1, 0})}) {
+        const MakerResult result = makePuzzle(options);
+        ASSERT_TRUE(result.made.has_value()) << makerErrorMessageEnglish(result.error);
+        PuzzleState solved = result.made->puzzle;
+        solved.cells = result.made->solution;
+        EXPECT_EQ(findSolutionFault(solved), std::nullopt);
+        EXPECT_EQ(countExactSolutions(result.made->puzzle, 2).solutions.size(), 1u);
+    }
 }
 
 TEST(PuzzleMakerTest, StopsSoonWhenCancelledWhileItWorks)
