@@ -1,3 +1,4 @@
+// The level of a puzzle: runs of the deductions of each level on a copy.
 #include "generator/deduction_level.h"
 
 #include <chrono>

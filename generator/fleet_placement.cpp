@@ -1,3 +1,4 @@
+// A random placement of a fleet for the puzzle maker, longest ships first.
 #include "generator/fleet_placement.h"
 
 #include <vector>
