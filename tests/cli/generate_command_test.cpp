@@ -65,6 +65,9 @@ TEST_F(GenerateCommand, RefusesWithOneLineAndWritesNothing)
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << arguments << ": " << result.err;
         EXPECT_FALSE(std::filesystem::exists(out)) << arguments;
     }
+    const CliRun unwritable = generate(dir.file("no-such-folder/out.tvr") + " 6 6 --seed 1");
+    EXPECT_EQ(unwritable.status, 2);
+    EXPECT_EQ(std::count(unwritable.err.begin(), unwritable.err.end(), '\n'), 1) << unwritable.err;
 }
 
 }  // namespace
