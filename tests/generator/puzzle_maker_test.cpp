@@ -76,8 +76,14 @@ class MadePuzzleTest : public ::testing::TestWithParam<MakerCase> {};
 TEST_P(MadePuzzleTest, IsUniqueSolvedAtItsLevelAndRepeatsByteForByte)
 {
     const MakerOptions options = optionsOf(GetParam());
-    const MakerResult result = makePuzzle(options);
+    MakerControl control;
+    const MakerResult result = makePuzzle(options, &control);
     ASSERT_TRUE(result.made.has_value()) << makerErrorMessageEnglish(result.error);
+    // The progress ends on the last stage, all of it done.
+    EXPECT_EQ(control.stage.load(), MakerStage::TakingAway);
+    EXPECT_EQ(control.done.load(), control.total.load());
+    EXPECT_GE(control.attempt.load(), 1);
+    EXPECT_LE(control.attempt.load(), control.attempts.load());
     const MadePuzzle& made = *result.made;
     const PuzzleState& puzzle = made.puzzle;
     EXPECT_EQ(made.level, options.level);
