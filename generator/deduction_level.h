@@ -37,6 +37,8 @@ struct DeductionRun {
 // - easy: buildWorkingState and propagate;
 // - medium: buildWorkingState and solveWithTrials;
 // - hard: autoSolve, within the limit of placements.
+// With a cancel flag or a limit, a helper thread watches the run and stops
+// it through its SolveControl; the run's outcome does not depend on when.
 DeductionRun runDeductions(const PuzzleState& puzzle, const CellTable& solution, PuzzleLevel level,
                            const DeductionLimits& limits = {});
 
