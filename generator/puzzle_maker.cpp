@@ -16,9 +16,11 @@ namespace {
 
 // Fleet placements a seed tries before its level counts as not reachable.
 constexpr int FLEET_PLACEMENTS = 12;
-// Ship positions the placement search tries (a few milliseconds) before
-// the exact solver places the fleet instead.
-constexpr long SHIP_POSITIONS = 20000;
+// Placement searches, each trying this many ship positions (a few
+// milliseconds), before the exact solver places the fleet instead: a
+// search that goes wrong early seldom recovers, a new one soon succeeds.
+constexpr int PLACEMENT_SEARCHES = 20;
+constexpr long SHIP_POSITIONS = 5000;
 
 struct Place {
     int x;
@@ -148,8 +150,8 @@ Conditions Maker::conditionsOf(const PuzzleState& puzzle)
 }
 
 // The seeded generator's random placement of the fleet; when that fails (a
-// fleet that fills the board tightly), a search that goes back when a ship
-// finds no place, which also tells a fleet that cannot fit; when that runs
+// fleet that fills the board tightly), searches that go back when a ship
+// finds no place, which also tell a fleet that cannot fit; when they run
 // out of tries too, a placement decided cell by cell.
 Maker::Step Maker::hideFleet(CellTable& hidden)
 {
@@ -159,12 +161,16 @@ Maker::Step Maker::hideFleet(CellTable& hidden)
         hidden = generated->solution;
         return Step::Done;
     }
-    const PlacementSearch search = placeFleetAtRandom(options_.width, options_.height, fleet_, random_, SHIP_POSITIONS);
-    if (search.board) {
-        hidden = *search.board;
-        return Step::Done;
+    for (int search = 0; search < PLACEMENT_SEARCHES; ++search) {
+        if (control_.cancel.load(std::memory_order_relaxed)) return Step::Stopped;
+        const PlacementSearch placed =
+            placeFleetAtRandom(options_.width, options_.height, fleet_, random_, SHIP_POSITIONS);
+        if (placed.board) {
+            hidden = *placed.board;
+            return Step::Done;
+        }
+        if (placed.exhausted) return Step::Failed;
     }
-    if (search.exhausted) return Step::Failed;
     return decideCells(hidden);
 }
 

@@ -147,6 +147,9 @@ INSTANTIATE_TEST_SUITE_P(SizesAndLevels, MadePuzzleTest,
                                            MakerCase{6, 5, PuzzleLevel::Easy, true, 3},
                                            MakerCase{6, 6, PuzzleLevel::Medium, true, 3},
                                            MakerCase{8, 8, PuzzleLevel::Hard, false, 3},
+                                           // The default fleet of a long side fills a
+                                           // short board tightly.
+                                           MakerCase{20, 5, PuzzleLevel::Easy, false, 2},
                                            MakerCase{10, 10, PuzzleLevel::Easy, false, 5},
                                            MakerCase{10, 10, PuzzleLevel::Medium, false, 6},
                                            MakerCase{9, 9, PuzzleLevel::Hard, false, 5}));
