@@ -16,11 +16,12 @@ namespace {
 
 // Fleet placements a seed tries before its level counts as not reachable.
 constexpr int FLEET_PLACEMENTS = 12;
-// Placement searches, each trying this many ship positions (a few
-// milliseconds), before the exact solver places the fleet instead: a
-// search that goes wrong early seldom recovers, a new one soon succeeds.
-constexpr int PLACEMENT_SEARCHES = 20;
-constexpr long SHIP_POSITIONS = 5000;
+// Placement searches, each trying this many ship positions (about a
+// millisecond), before the exact solver places the fleet instead: a search
+// that goes wrong early seldom recovers, a new one soon succeeds (on the
+// tightest default fleets, of 6 x 17 and 17 x 6 boards, within 150).
+constexpr int PLACEMENT_SEARCHES = 1000;
+constexpr long SHIP_POSITIONS = 2000;
 
 struct Place {
     int x;

@@ -150,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(SizesAndLevels, MadePuzzleTest,
                                            // The default fleet of a long side fills a
                                            // short board tightly.
                                            MakerCase{20, 5, PuzzleLevel::Easy, false, 2},
+                                           MakerCase{6, 17, PuzzleLevel::Easy, false, 1},
                                            MakerCase{10, 10, PuzzleLevel::Easy, false, 5},
                                            MakerCase{10, 10, PuzzleLevel::Medium, false, 6},
                                            MakerCase{9, 9, PuzzleLevel::Hard, false, 5}));
