@@ -44,3 +44,4 @@ extern const CliCommand PDF_COMMAND;
 extern const CliCommand SOLVE_COMMAND;
 extern const CliCommand HINT_COMMAND;
 extern const CliCommand CHECK_COMMAND;
+extern const CliCommand GENERATE_COMMAND;

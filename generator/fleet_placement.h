@@ -1,0 +1,27 @@
+// A random placement of a fleet on an empty board, for the puzzle maker:
+// the same random stream gives the same placement on every machine.
+#pragma once
+
+#include <optional>
+
+#include "generator/puzzle_generator.h"
+#include "model/puzzle_state.h"
+
+// Whether the fleet can fit at all by the plain count of room: a ship of n
+// cells with the cells right of and below it takes 2 (n + 1) cells of a
+// board one larger each way, and those of ships that do not touch never
+// overlap. False means the fleet cannot fit; true leaves it open.
+bool fleetHasRoom(int width, int height, const FleetCounts& fleet);
+
+struct PlacementSearch {
+    std::optional<CellTable> board;  // every interior cell sea or a shaped piece, the ring given sea
+    bool exhausted = false;          // every placement was tried: the fleet does not fit
+};
+
+// Places the ships longest first, each at a random place where it fits
+// (the ships of one length in board order, so no placement is tried twice
+// in another order), going back when a ship finds no place or the room left
+// is too small for the ships left. Gives up after trying `budget` ship
+// positions.
+PlacementSearch placeFleetAtRandom(int width, int height, const FleetCounts& fleet, SeededRandom& random,
+                                   long budget);

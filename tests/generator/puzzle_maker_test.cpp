@@ -1,0 +1,238 @@
+// The puzzle maker: what it makes is unique, solved by the deductions at
+// exactly the level asked for, and the same for the same options; what it
+// cannot make ends in its error.
+#include "generator/puzzle_maker.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "exact/solution_count.h"
+#include "generator/board_check.h"
+#include "model/puzzle_file.h"
+#include "solver/auto_solve.h"
+#include "solver/working_state.h"
+
+namespace {
+
+struct MakerCase {
+    int width, height;
+    PuzzleLevel level;
+    bool removeNumbers;
+    std::uint64_t seed;
+};
+
+std::ostream& operator<<(std::ostream& out, const MakerCase& c)
+{
+    return out << c.width << "x" << c.height << " " << levelName(c.level) << (c.removeNumbers ? " fewer numbers" : "")
+               << " seed " << c.seed;
+}
+
+MakerOptions optionsOf(const MakerCase& c)
+{
+    MakerOptions options;
+    options.width = c.width;
+    options.height = c.height;
+    options.level = c.level;
+    options.removeNumbers = c.removeNumbers;
+    options.seed = c.seed;
+    return options;
+}
+
+bool sameBoard(const PuzzleState& state, const CellTable& solution)
+{
+    for (int x = 1; x <= state.boardWidth; ++x) {
+        for (int y = 1; y <= state.boardHeight; ++y) {
+            if (state.cells[x][y].piece != solution[x][y].piece) return false;
+        }
+    }
+    return true;
+}
+
+// Whether each step of the deductions alone completes the puzzle to its
+// solution: the passes, the passes with the trials, the whole solve.
+struct StepsThatSolve {
+    bool passes, trials, whole;
+};
+
+StepsThatSolve stepsThatSolve(const PuzzleState& puzzle, const CellTable& solution)
+{
+    PuzzleState passes = puzzle;
+    buildWorkingState(passes);
+    propagate(passes);
+    PuzzleState trials = puzzle;
+    buildWorkingState(trials);
+    SearchState search;
+    solveWithTrials(trials, search);
+    PuzzleState whole = puzzle;
+    const SolveResult result = autoSolve(whole);
+    return {passes.solveStatus == STATUS_NONE && sameBoard(passes, solution),
+            trials.solveStatus == STATUS_NONE && sameBoard(trials, solution),
+            result == SolveResult::Finished && whole.solveStatus == STATUS_NONE && sameBoard(whole, solution)};
+}
+
+class MadePuzzleTest : public ::testing::TestWithParam<MakerCase> {};
+
+TEST_P(MadePuzzleTest, IsUniqueSolvedAtItsLevelAndRepeatsByteForByte)
+{
+    const MakerOptions options = optionsOf(GetParam());
+    MakerControl control;
+    const MakerResult result = makePuzzle(options, &control);
+    ASSERT_TRUE(result.made.has_value()) << makerErrorMessageEnglish(result.error);
+    // The progress ends on the last stage, all of it done.
+    EXPECT_EQ(control.stage.load(), MakerStage::TakingAway);
+    EXPECT_EQ(control.done.load(), control.total.load());
+    EXPECT_GE(control.attempt.load(), 1);
+    EXPECT_LE(control.attempt.load(), control.attempts.load());
+    const MadePuzzle& made = *result.made;
+    const PuzzleState& puzzle = made.puzzle;
+    EXPECT_EQ(made.level, options.level);
+
+    // Composed as a load leaves a file saved in creation mode.
+    EXPECT_EQ(puzzle.boardWidth, options.width);
+    EXPECT_EQ(puzzle.boardHeight, options.height);
+    EXPECT_EQ(puzzle.editMode, MODE_CREATE);
+    EXPECT_EQ(puzzle.selectedItem, ITEM_FIRST_NUMBER);
+    EXPECT_EQ(puzzle.moveCount, 0);
+    EXPECT_EQ(puzzle.solveStatus, STATUS_NONE);
+    EXPECT_EQ(puzzle.boardReady, 1);
+    EXPECT_EQ(puzzle.resizePending, 1);
+    const FleetCounts fleet = defaultFleet(options.width, options.height);
+    for (int k = 0; k < FLEET_KINDS; ++k) EXPECT_EQ(puzzle.fleet[k].count, fleet[k]);
+    int numbers = 0;
+    for (int x = 1; x <= options.width; ++x) {
+        numbers += puzzle.colClue[x] != NO_CLUE;
+        for (int y = 1; y <= options.height; ++y) {
+            const Cell& cell = puzzle.cells[x][y];
+            if (cell.given == 1) {
+                EXPECT_EQ(cell.piece, made.solution[x][y].piece) << x << "," << y;
+            } else {
+                EXPECT_EQ(cell, (Cell{PIECE_UNDECIDED, 0})) << x << "," << y;
+            }
+        }
+    }
+    for (int y = 1; y <= options.height; ++y) numbers += puzzle.rowClue[y] != NO_CLUE;
+    if (options.removeNumbers) {
+        EXPECT_LT(numbers, options.width + options.height);
+    } else {
+        EXPECT_EQ(numbers, options.width + options.height);
+    }
+
+    // One solution, the hidden one, by the exact solver and, on a small
+    // board, by the brute-force counter.
+    PuzzleState solved = puzzle;
+    solved.cells = made.solution;
+    EXPECT_EQ(findSolutionFault(solved), std::nullopt);
+    const SolutionCount exact = countExactSolutions(puzzle, 2);
+    ASSERT_EQ(exact.solutions.size(), 1u);
+    EXPECT_TRUE(sameBoard(solved, exact.solutions[0]));
+    if (options.width * options.height <= 64) {
+        EXPECT_EQ(countSolutions(puzzle, 2), 1);
+    }
+
+    // The level: what the deductions need, and no less.
+    const StepsThatSolve steps = stepsThatSolve(puzzle, made.solution);
+    EXPECT_TRUE(steps.whole);
+    EXPECT_EQ(steps.passes, options.level == PuzzleLevel::Easy);
+    EXPECT_EQ(steps.trials, options.level != PuzzleLevel::Hard);
+
+    const MakerResult again = makePuzzle(options);
+    ASSERT_TRUE(again.made.has_value());
+    EXPECT_EQ(encodePuzzleFile(again.made->puzzle), encodePuzzleFile(puzzle));
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndLevels, MadePuzzleTest,
+                         ::testing::Values(MakerCase{5, 5, PuzzleLevel::Easy, false, 1},
+                                           MakerCase{5, 5, PuzzleLevel::Medium, false, 2},
+                                           MakerCase{6, 5, PuzzleLevel::Easy, true, 3},
+                                           MakerCase{6, 6, PuzzleLevel::Medium, true, 3},
+                                           MakerCase{8, 8, PuzzleLevel::Hard, false, 3},
+                                           // The default fleet of a long side fills a
+                                           // short board tightly.
+                                           MakerCase{20, 5, PuzzleLevel::Easy, false, 2},
+                                           MakerCase{6, 17, PuzzleLevel::Easy, false, 1},
+                                           MakerCase{10, 10, PuzzleLevel::Easy, false, 5},
+                                           MakerCase{10, 10, PuzzleLevel::Medium, false, 6},
+                                           MakerCase{9, 9, PuzzleLevel::Hard, false, 5}));
+
+struct ErrorCase {
+    const char* what;
+    MakerOptions options;
+    MakerError error;
+};
+
+MakerOptions withFleet(int width, int height, FleetCounts fleet)
+{
+    MakerOptions options;
+    options.width = width;
+    options.height = height;
+    options.fleet = fleet;
+    return options;
+}
+
+TEST(PuzzleMakerTest, EndsInItsErrorWhenNothingCanBeMade)
+{
+    MakerOptions tinyHard;
+    tinyHard.width = 5;
+    tinyHard.height = 5;
+    tinyHard.level = PuzzleLevel::Hard;
+    MakerOptions tooNarrow;
+    tooNarrow.width = 4;
+    MakerOptions tooHigh;
+    tooHigh.height = 21;
+    MakerOptions onlySubmarinesHard = withFleet(10, 10, {5, 0, 0, 0, 0});
+    onlySubmarinesHard.level = PuzzleLevel::Hard;
+    const ErrorCase cases[] = {
+        {"a hard puzzle on the smallest board", tinyHard, MakerError::LevelNotReachable},
+        {"a hard puzzle of submarines", onlySubmarinesHard, MakerError::LevelNotReachable},
+        {"a board too narrow", tooNarrow, MakerError::InvalidOptions},
+        {"a board too high", tooHigh, MakerError::InvalidOptions},
+        {"too many submarines", withFleet(20, 20, {16, 0, 0, 0, 0}), MakerError::InvalidOptions},
+        {"a negative count", withFleet(10, 10, {1, -1, 0, 0, 0}), MakerError::InvalidOptions},
+        {"five carriers on the smallest board", withFleet(5, 5, {0, 0, 0, 0, 5}), MakerError::FleetDoesNotFit},
+        {"a fleet a little too large", withFleet(5, 5, {10, 0, 0, 0, 0}), MakerError::FleetDoesNotFit},
+        {"the largest fleet on a middle board", withFleet(16, 16, {15, 7, 7, 7, 7}), MakerError::FleetDoesNotFit},
+        {"a fleet with room that still does not fit", withFleet(5, 5, {1, 0, 0, 3, 0}), MakerError::FleetDoesNotFit},
+    };
+    for (const ErrorCase& c : cases) {
+        const MakerResult result = makePuzzle(c.options);
+        EXPECT_FALSE(result.made.has_value()) << c.what;
+        EXPECT_EQ(result.error, c.error) << c.what;
+    }
+}
+
+TEST(PuzzleMakerTest, AFleetThatFillsTheBoardTightlyIsPlaced)
+{
+    // Nine submarines fill a 5 x 5 board in one way only; the other fleets
+    // have few places on their boards.
+    for (const MakerOptions& options :
+         {withFleet(5, 5, {9, 0, 0, 0, 0}), withFleet(6, 5, {5, 0, 2, 0, 0}), withFleet(7, 7, {4, 3, 2, 1, 0})}) {
+        const MakerResult result = makePuzzle(options);
+        ASSERT_TRUE(result.made.has_value()) << makerErrorMessageEnglish(result.error);
+        PuzzleState solved = result.made->puzzle;
+        solved.cells = result.made->solution;
+        EXPECT_EQ(findSolutionFault(solved), std::nullopt);
+        EXPECT_EQ(countExactSolutions(result.made->puzzle, 2).solutions.size(), 1u);
+    }
+}
+
+TEST(PuzzleMakerTest, StopsSoonWhenCancelledWhileItWorks)
+{
+    MakerOptions slow;
+    slow.width = 20;
+    slow.height = 20;
+    slow.level = PuzzleLevel::Hard;
+    slow.removeNumbers = true;
+    MakerControl control;
+    std::thread canceller([&] {
+        while (control.stage.load() == MakerStage::Starting) std::this_thread::yield();
+        control.cancel.store(true);
+    });
+    const MakerResult result = makePuzzle(slow, &control);
+    canceller.join();
+    EXPECT_FALSE(result.made.has_value());
+    EXPECT_EQ(result.error, MakerError::Cancelled);
+    EXPECT_GE(control.attempt.load(), 1);
+}
+
+}  // namespace
