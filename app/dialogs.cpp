@@ -67,7 +67,7 @@ const DialogTemplate RULES_TEMPLATE{"タヴロリン　ルール説明", 171, 10
      {C::Picture, 0, "rules_wrong", 78, 63, 34, 38},
      {C::Button, ID_OK, "OK", 129, 81, 36, 14}}};
 
-const DialogTemplate KEYS_HELP_TEMPLATE{"ｷｰﾎﾞｰﾄﾞ操作", 200, 147,
+const DialogTemplate KEYS_HELP_TEMPLATE{"ｷｰﾎﾞｰﾄﾞ操作", 200, 159,
     {{C::Label, 0, "矢印キー　　　　　：フィールドのカーソルを動かします．", 3, 3, 190, 8},
      {C::Label, 0, "スペース，Enter　 ：カーソルの升に選んだ船，海をセットします．", 3, 15, 190, 8},
      {C::Label, 0, "Delete，BackSpace ：カーソルの升の船，海をクリアします．", 3, 27, 190, 8},
@@ -78,7 +78,8 @@ const DialogTemplate KEYS_HELP_TEMPLATE{"ｷｰﾎﾞｰﾄﾞ操作", 200, 147,
      {C::Label, 0, "Ctrl+H　　　　　　：ヒントを表示します．もう一度で駒を置きます．", 3, 87, 190, 8},
      {C::Label, 0, "Ctrl+M　　　　　　：間違っている駒を赤で示します．", 3, 99, 190, 8},
      {C::Label, 0, "Ctrl+K　　　　　　：問題の解の数を調べます．", 3, 111, 190, 8},
-     {C::Button, ID_OK, "OK", 161, 127, 33, 14}}};
+     {C::Label, 0, "Ctrl+G　　　　　　：問題を自動で作成します．", 3, 123, 190, 8},
+     {C::Button, ID_OK, "OK", 161, 139, 33, 14}}};
 
 // A label spanning more than one text line wraps its words.
 bool isMultiLine(const DialogControl& control) { return control.height >= 15; }

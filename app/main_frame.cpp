@@ -81,6 +81,7 @@ CMainFrame::CMainFrame(PuzzleState& state, CTavrolinApp& app, QWidget* parent)
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     addCommand(edit, CMD_UNDO, "元に戻す(&U)\tCtrl+Z", QKeySequence(Qt::CTRL | Qt::Key_Z));
     QMenu* tools = menuBar()->addMenu(QStringLiteral("ﾂｰﾙ(&T)"));
+    addCommand(tools, CMD_MAKE_PUZZLE, "問題の自動作成(&G)...\tCtrl+G", QKeySequence(Qt::CTRL | Qt::Key_G));
     addCommand(tools, CMD_CHECK_SOLUTIONS, "解の数を調べる(&C)...\tCtrl+K", QKeySequence(Qt::CTRL | Qt::Key_K));
     tools->addSeparator();
     addCommand(tools, CMD_HINT, "ﾋﾝﾄ(&H)\tCtrl+H", QKeySequence(Qt::CTRL | Qt::Key_H));

@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/dialogs.h"
 #include "app/platform.h"
+#include "app/puzzle_maker_dialog.h"
 #include "app/recent_files.h"
 #include "app/solution_check_dialog.h"
 #include "model/puzzle_file.h"
@@ -89,6 +90,26 @@ void onCheckSolutions(CTavrolinView& view)
     dialog.exec();
 }
 
+// The open puzzle is replaced only by a puzzle made; the composer is asked
+// about unsaved work before the maker starts.
+void onMakePuzzle(CTavrolinView& view)
+{
+    CPuzzleMakerDialog settings(view.puzzle().boardWidth, view.puzzle().boardHeight, &view);
+    if (runModal(settings) != ID_OK || !offerToSaveChanges(view)) return;
+    const MakerOptions options = settings.options();
+    CPuzzleMakerProgress progress(options, &view);
+    progress.exec();
+    const MakerResult& result = progress.result();
+    if (!result.made) {
+        if (result.error != MakerError::Cancelled) {
+            showMessage(&view, QString::fromStdString(makerErrorMessageJapanese(result.error)));
+        }
+        return;
+    }
+    view.puzzle() = result.made->puzzle;
+    view.showNotice(QStringLiteral("自動作成：%1（ｼｰﾄﾞ %2）").arg(levelText(result.made->level)).arg(options.seed));
+}
+
 void onUndo(CTavrolinView& view)
 {
     if (takeBackOneStep(view.puzzle(), view.history())) view.invalidateAll();
@@ -133,6 +154,7 @@ bool handleViewCommand(int command, CTavrolinView& view, PagePrinter& printer)
     case CMD_PRINT_PREVIEW: printer.preview(&view, view.puzzle()); return true;
     case CMD_CHANGE_SIZE: onChangeSize(view); return true;
     case CMD_UNDO: onUndo(view); return true;
+    case CMD_MAKE_PUZZLE: onMakePuzzle(view); return true;
     case CMD_CHECK_SOLUTIONS: onCheckSolutions(view); return true;
     case CMD_HINT: view.requestHint(); return true;
     case CMD_CHECK_MISTAKES: view.checkMistakes(); return true;

@@ -87,6 +87,13 @@ void CTavrolinView::requestHint()
     if (outcome.solved) emit playerSolved();
 }
 
+void CTavrolinView::showNotice(const QString& notice)
+{
+    assistance_.clearMarks(state_);
+    assistance_.notice = notice.toStdString();
+    invalidateAll();
+}
+
 void CTavrolinView::checkMistakes()
 {
     requestMistakeCheck(state_, assistance_);

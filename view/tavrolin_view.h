@@ -29,6 +29,8 @@ public:
     void requestHint();
     void checkMistakes();
     const Assistance& assistance() const { return assistance_; }
+    // A line for the user in the same place, until the board changes.
+    void showNotice(const QString& notice);
 
     // Repaint requests: a rectangle or the whole area redrawn at the next
     // paint, or the whole area redrawn before returning.

@@ -97,7 +97,8 @@ private slots:
         compareMenu(bar[3]->menu()->actions(), edit);
 
         QCOMPARE(bar[4]->text(), QStringLiteral("ﾂｰﾙ(&T)"));
-        const MenuItem tools[] = {{"解の数を調べる(&C)...\tCtrl+K", CMD_CHECK_SOLUTIONS, "Ctrl+K"},
+        const MenuItem tools[] = {{"問題の自動作成(&G)...\tCtrl+G", CMD_MAKE_PUZZLE, "Ctrl+G"},
+                                  {"解の数を調べる(&C)...\tCtrl+K", CMD_CHECK_SOLUTIONS, "Ctrl+K"},
                                   {"", 0, ""},
                                   {"ﾋﾝﾄ(&H)\tCtrl+H", CMD_HINT, "Ctrl+H"},
                                   {"間違いﾁｪｯｸ(&M)\tCtrl+M", CMD_CHECK_MISTAKES, "Ctrl+M"}};

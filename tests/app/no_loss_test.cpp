@@ -12,6 +12,7 @@
 #include "app/commands.h"
 #include "app/dialogs.h"
 #include "app/main_frame.h"
+#include "tests/app/main_frame_fixture.h"
 #include "app/platform.h"
 #include "app/tavrolin_app.h"
 #include "play/board_size.h"
@@ -52,28 +53,14 @@ const QString SAVE_QUESTION = QStringLiteral("問題の変更が保存されて�
 
 }  // namespace
 
-class NoLossTest : public QObject {
+class NoLossTest : public QObject, protected MainFrameFixture {
     Q_OBJECT
 
 private:
-    // A shown main window on the start-up puzzle, painted once.
-    void start()
-    {
-        state = PuzzleState();
-        frame = std::make_unique<CMainFrame>(state, app);
-        frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
-        QTRY_COMPARE(state.boardReady, std::int8_t(2));
-    }
-
     void click(const ScreenRect& rect, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mouseClick(frame->view(), button, {}, centreOf(rect));
     }
-
-    PuzzleState state;
-    CTavrolinApp app;
-    std::unique_ptr<CMainFrame> frame;
 
 private slots:
     void cleanup() { frame.reset(); }

@@ -1,0 +1,219 @@
+#include "app/puzzle_maker_dialog.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/platform.h"
+
+namespace {
+
+// The fleet's fields, longest ship first as the rules name them.
+constexpr int FLEET_ORDER[FLEET_KINDS] = {4, 3, 2, 1, 0};
+const char* const FLEET_NAMES[FLEET_KINDS] = {"潜水艦", "駆逐艦", "巡洋艦", "戦艦", "空母"};
+
+QSpinBox* countField(int lowest, int highest, QWidget* parent)
+{
+    auto* field = new QSpinBox(parent);
+    field->setRange(lowest, highest);
+    return field;
+}
+
+QString stageText(MakerStage stage)
+{
+    switch (stage) {
+    case MakerStage::Starting: break;
+    case MakerStage::PlacingFleet: return QStringLiteral("艦隊を配置しています");
+    case MakerStage::GivingCells: return QStringLiteral("解が一つになるまでマスを与えています");
+    case MakerStage::TakingAway: return QStringLiteral("手掛かりを減らしています");
+    }
+    return QStringLiteral("準備しています");
+}
+
+}  // namespace
+
+QString levelText(PuzzleLevel level)
+{
+    switch (level) {
+    case PuzzleLevel::Easy: return QStringLiteral("やさしい");
+    case PuzzleLevel::Medium: return QStringLiteral("ふつう");
+    case PuzzleLevel::Hard: break;
+    }
+    return QStringLiteral("むずかしい");
+}
+
+CPuzzleMakerDialog::CPuzzleMakerDialog(int width, int height, QWidget* parent)
+    : QDialog(parent),
+      width_(countField(MIN_BOARD_SIZE, MAX_BOARD_SIZE, this)),
+      height_(countField(MIN_BOARD_SIZE, MAX_BOARD_SIZE, this)),
+      level_(new QComboBox(this)),
+      seed_(new QLineEdit(this)),
+      removeNumbers_(new QCheckBox(QStringLiteral("線の数字も減らす"), this)),
+      randomSeed_(QRandomGenerator::global()->generate() % 1000000000u)
+{
+    setWindowTitle(QStringLiteral("問題の自動作成"));
+    setFont(dialogFont());
+    auto* form = new QFormLayout;
+    width_->setValue(width);
+    height_->setValue(height);
+    form->addRow(QStringLiteral("横サイズ（5～20）"), width_);
+    form->addRow(QStringLiteral("縦サイズ（5～20）"), height_);
+
+    auto* fleet = new QGridLayout;
+    for (int column = 0; column < FLEET_KINDS; ++column) {
+        const int kind = FLEET_ORDER[column];
+        fleet_[std::size_t(kind)] = countField(0, maxFleetCount(kind), this);
+        fleet->addWidget(new QLabel(QString::fromUtf8(FLEET_NAMES[kind]), this), 0, column, Qt::AlignHCenter);
+        fleet->addWidget(fleet_[std::size_t(kind)], 1, column);
+    }
+    form->addRow(QStringLiteral("艦隊"), fleet);
+    followDefaultFleet();
+    for (QSpinBox* field : fleet_) {
+        connect(field, &QSpinBox::valueChanged, this, [this] { fleetChanged_ = true; });
+    }
+    connect(width_, &QSpinBox::valueChanged, this, &CPuzzleMakerDialog::followDefaultFleet);
+    connect(height_, &QSpinBox::valueChanged, this, &CPuzzleMakerDialog::followDefaultFleet);
+
+    for (const PuzzleLevel level : {PuzzleLevel::Easy, PuzzleLevel::Medium, PuzzleLevel::Hard}) {
+        level_->addItem(levelText(level), int(level));
+    }
+    form->addRow(QStringLiteral("難しさ"), level_);
+    removeNumbers_->setToolTip(QStringLiteral("大きな盤では時間がかかることがあります"));
+    form->addRow(QString(), removeNumbers_);
+    seed_->setPlaceholderText(QStringLiteral("空欄なら毎回ちがう問題"));
+    form->addRow(QStringLiteral("ｼｰﾄﾞ"), seed_);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("作成"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+void CPuzzleMakerDialog::followDefaultFleet()
+{
+    if (fleetChanged_) return;
+    const FleetCounts counts = defaultFleet(width_->value(), height_->value());
+    for (int kind = 0; kind < FLEET_KINDS; ++kind) fleet_[std::size_t(kind)]->setValue(counts[std::size_t(kind)]);
+    fleetChanged_ = false;  // the fields' own signals said otherwise
+}
+
+MakerOptions CPuzzleMakerDialog::options() const
+{
+    MakerOptions options;
+    options.width = width_->value();
+    options.height = height_->value();
+    FleetCounts counts{};
+    for (int kind = 0; kind < FLEET_KINDS; ++kind) counts[std::size_t(kind)] = fleet_[std::size_t(kind)]->value();
+    options.fleet = counts;
+    options.level = PuzzleLevel(level_->currentData().toInt());
+    const QString seed = seed_->text().trimmed();
+    options.seed = seed.isEmpty() ? randomSeed_ : seed.toULongLong();
+    options.removeNumbers = removeNumbers_->isChecked();
+    return options;
+}
+
+void CPuzzleMakerDialog::accept()
+{
+    const QString seed = seed_->text().trimmed();
+    bool isNumber = true;
+    if (!seed.isEmpty()) seed.toULongLong(&isNumber);
+    if (!isNumber) {
+        showMessage(this, QStringLiteral("ｼｰﾄﾞには 0 以上の整数を入力するか、空欄にしてください。"));
+        seed_->setFocus();
+        seed_->selectAll();
+        return;
+    }
+    const FleetCounts fleet = *options().fleet;
+    if (std::all_of(fleet.begin(), fleet.end(), [](int count) { return count == 0; })) {
+        showMessage(this, QStringLiteral("艦隊に船を一隻以上入れてください。"));
+        fleet_[0]->setFocus();
+        return;
+    }
+    QDialog::accept();
+}
+
+CPuzzleMakerProgress::CPuzzleMakerProgress(const MakerOptions& options, QWidget* parent)
+    : QDialog(parent), options_(options), tick_(new QTimer(this)), message_(new QLabel(this)),
+      bar_(new QProgressBar(this))
+{
+    setWindowTitle(QStringLiteral("問題の自動作成"));
+    setFont(dialogFont());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(message_);
+    layout->addWidget(bar_);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    setMinimumWidth(420);
+
+    tick_->setInterval(200);
+    connect(tick_, &QTimer::timeout, this, &CPuzzleMakerProgress::showProgress);
+    clock_.start();
+    tick_->start();
+    showProgress();
+    worker_ = QThread::create([this] { result_ = makePuzzle(options_, &control_); });
+    connect(worker_, &QThread::finished, this, [this] {
+        tick_->stop();
+        if (control_.cancel) return;  // the dialog is closing
+        worker_->deleteLater();
+        worker_ = nullptr;
+        if (result_.made) {
+            accept();
+        } else {
+            QDialog::reject();
+        }
+    });
+    worker_->start();
+}
+
+CPuzzleMakerProgress::~CPuzzleMakerProgress() { stopWorker(); }
+
+bool CPuzzleMakerProgress::working() const { return worker_ != nullptr && !worker_->isFinished(); }
+
+void CPuzzleMakerProgress::stopWorker()
+{
+    if (!worker_) return;
+    control_.cancel = true;
+    worker_->wait();
+    delete worker_;
+    worker_ = nullptr;
+}
+
+void CPuzzleMakerProgress::reject()
+{
+    stopWorker();
+    result_ = {std::nullopt, MakerError::Cancelled};
+    QDialog::reject();
+}
+
+void CPuzzleMakerProgress::showProgress()
+{
+    const int attempt = control_.attempt.load();
+    const int attempts = control_.attempts.load();
+    QString text = QStringLiteral("%1（経過 %2 秒、Esc で中止）")
+                       .arg(stageText(control_.stage.load()))
+                       .arg(clock_.elapsed() / 1000);
+    if (attempt > 1) text += QStringLiteral("\n艦隊の配置をやり直しています（%1 / %2 回目）").arg(attempt).arg(attempts);
+    message_->setText(text);
+    const int total = control_.total.load();
+    bar_->setRange(0, std::max(total, 1));
+    bar_->setValue(std::clamp(control_.done.load(), 0, std::max(total, 1)));
+}

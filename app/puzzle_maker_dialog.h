@@ -1,0 +1,87 @@
+// The composer's puzzle maker in the window: a dialog that asks for the
+// board, the fleet, the level and a seed, and one that runs the maker on a
+// worker thread with its progress shown until it ends or Esc stops it.
+#pragma once
+
+#include <array>
+#include <atomic>
+
+#include <QDialog>
+#include <QElapsedTimer>
+
+#include "generator/puzzle_maker.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QSpinBox;
+class QThread;
+class QTimer;
+
+// The maker's options. The fleet follows the board's default for its size
+// until the composer changes one of its counts.
+class CPuzzleMakerDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // Opens with the size of the board on screen.
+    CPuzzleMakerDialog(int width, int height, QWidget* parent = nullptr);
+
+    // The options as the fields hold them; an empty seed field gives a
+    // seed of its own, the same each time it is asked for.
+    MakerOptions options() const;
+
+    QSpinBox* widthField() const { return width_; }
+    QSpinBox* heightField() const { return height_; }
+    QSpinBox* fleetField(int kind) const { return fleet_[std::size_t(kind)]; }
+    QComboBox* levelField() const { return level_; }
+    QLineEdit* seedField() const { return seed_; }
+    QCheckBox* numbersField() const { return removeNumbers_; }
+
+    void accept() override;
+
+private:
+    void followDefaultFleet();
+
+    QSpinBox* width_;
+    QSpinBox* height_;
+    std::array<QSpinBox*, FLEET_KINDS> fleet_{};
+    bool fleetChanged_ = false;  // by the composer: it no longer follows the size
+    QComboBox* level_;
+    QLineEdit* seed_;
+    QCheckBox* removeNumbers_;
+    std::uint64_t randomSeed_;
+};
+
+// Runs the maker; Cancel (or Esc) stops it and closes the dialog. Accepted
+// when a puzzle was made.
+class CPuzzleMakerProgress : public QDialog {
+    Q_OBJECT
+
+public:
+    CPuzzleMakerProgress(const MakerOptions& options, QWidget* parent = nullptr);
+    ~CPuzzleMakerProgress() override;
+
+    bool working() const;
+    const MakerResult& result() const { return result_; }
+
+    void reject() override;
+
+private:
+    void showProgress();
+    void stopWorker();
+
+    MakerOptions options_;
+    MakerControl control_;
+    MakerResult result_;
+    QThread* worker_ = nullptr;
+    QElapsedTimer clock_;
+    QTimer* tick_;
+    QLabel* message_;
+    QProgressBar* bar_;
+};
+
+// The level's name in the window.
+QString levelText(PuzzleLevel level);

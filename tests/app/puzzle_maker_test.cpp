@@ -1,0 +1,121 @@
+// The puzzle maker in the window: a made puzzle replaces the open one in
+// creation mode, a cancelled or failed one leaves it alone.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include "app/commands.h"
+#include "app/main_frame.h"
+#include "tests/app/main_frame_fixture.h"
+#include "app/puzzle_maker_dialog.h"
+#include "app/tavrolin_app.h"
+#include "exact/solution_count.h"
+#include "tests/app/message_box_catcher.h"
+#include "view/tavrolin_view.h"
+
+namespace {
+
+template <typename Dialog>
+Dialog* shownDialog()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<Dialog*>(window); dialog && dialog->isVisible()) return dialog;
+    }
+    return nullptr;
+}
+
+// Fills the maker's dialog when it shows, and presses 作成.
+void answerMakerDialog(int width, int height, PuzzleLevel level, const QString& seed)
+{
+    QTimer::singleShot(20, [=] {
+        CPuzzleMakerDialog* dialog = shownDialog<CPuzzleMakerDialog>();
+        QVERIFY(dialog);
+        dialog->widthField()->setValue(width);
+        dialog->heightField()->setValue(height);
+        dialog->levelField()->setCurrentIndex(int(level));
+        dialog->seedField()->setText(seed);
+        dialog->accept();
+    });
+}
+
+}  // namespace
+
+class PuzzleMakerTest : public QObject, protected MainFrameFixture {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { frame.reset(); }
+
+    void madePuzzleOpensInCreationMode()
+    {
+        start();
+        answerMakerDialog(8, 7, PuzzleLevel::Medium, QStringLiteral("42"));
+        frame->routeCommand(CMD_MAKE_PUZZLE);
+
+        MakerOptions options;
+        options.width = 8;
+        options.height = 7;
+        options.level = PuzzleLevel::Medium;
+        options.seed = 42;
+        const MakerResult expected = makePuzzle(options);
+        QVERIFY(expected.made);
+        QCOMPARE(state, expected.made->puzzle);  // the maker's puzzle, with the board's default fleet
+        QCOMPARE(state.editMode, MODE_CREATE);
+        QCOMPARE(state.moveCount, 0);
+        QCOMPARE(int(countExactSolutions(state, 2, nullptr).solutions.size()), 1);
+        QCOMPARE(frame->view()->assistance().notice, std::string("自動作成：ふつう（ｼｰﾄﾞ 42）"));
+        // A made puzzle is work a close would lose.
+        QVERIFY(frame->view()->history().hasUnsavedWork(state));
+    }
+
+    void cancelLeavesTheOpenPuzzle()
+    {
+        start();
+        const PuzzleState before = state;
+        answerMakerDialog(20, 20, PuzzleLevel::Hard, QString());
+        QTimer::singleShot(300, [] {
+            CPuzzleMakerProgress* progress = shownDialog<CPuzzleMakerProgress>();
+            QVERIFY(progress);
+            QTest::keyClick(progress, Qt::Key_Escape);
+        });
+        const MessageBoxCatcher catcher;
+        frame->routeCommand(CMD_MAKE_PUZZLE);
+        QCOMPARE(state, before);
+        QVERIFY(catcher.message().isEmpty());  // a cancel needs no word
+    }
+
+    void levelOutOfReachSaysSoAndLeavesThePuzzle()
+    {
+        start();
+        const PuzzleState before = state;
+        QTimer::singleShot(20, [] {
+            CPuzzleMakerDialog* dialog = shownDialog<CPuzzleMakerDialog>();
+            QVERIFY(dialog);
+            dialog->levelField()->setCurrentIndex(int(PuzzleLevel::Hard));
+            for (int kind = 1; kind < FLEET_KINDS; ++kind) dialog->fleetField(kind)->setValue(0);  // submarines only
+            dialog->accept();
+        });
+        const MessageBoxCatcher catcher;
+        frame->routeCommand(CMD_MAKE_PUZZLE);
+        QCOMPARE(catcher.message().section('|', 1),
+                 QString::fromStdString(makerErrorMessageJapanese(MakerError::LevelNotReachable)));
+        QCOMPARE(state, before);
+    }
+
+    void badSeedIsRefusedInTheDialog()
+    {
+        CPuzzleMakerDialog dialog(10, 10);
+        dialog.seedField()->setText(QStringLiteral("12a"));
+        const MessageBoxCatcher catcher;
+        dialog.accept();
+        QVERIFY(catcher.message().contains(QStringLiteral("ｼｰﾄﾞには")));
+        QVERIFY(dialog.result() != QDialog::Accepted);
+    }
+};
+
+QTEST_MAIN(PuzzleMakerTest)
+#include "puzzle_maker_test.moc"
