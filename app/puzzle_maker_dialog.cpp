@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QThread>
 #include <QTimer>
@@ -110,8 +111,10 @@ void CPuzzleMakerDialog::followDefaultFleet()
 {
     if (fleetChanged_) return;
     const FleetCounts counts = defaultFleet(width_->value(), height_->value());
-    for (int kind = 0; kind < FLEET_KINDS; ++kind) fleet_[std::size_t(kind)]->setValue(counts[std::size_t(kind)]);
-    fleetChanged_ = false;  // the fields' own signals said otherwise
+    for (int kind = 0; kind < FLEET_KINDS; ++kind) {
+        const QSignalBlocker quiet(fleet_[std::size_t(kind)]);  // not the composer's change
+        fleet_[std::size_t(kind)]->setValue(counts[std::size_t(kind)]);
+    }
 }
 
 MakerOptions CPuzzleMakerDialog::options() const
@@ -140,8 +143,7 @@ void CPuzzleMakerDialog::accept()
         seed_->selectAll();
         return;
     }
-    const FleetCounts fleet = *options().fleet;
-    if (std::all_of(fleet.begin(), fleet.end(), [](int count) { return count == 0; })) {
+    if (std::all_of(fleet_.begin(), fleet_.end(), [](const QSpinBox* field) { return field->value() == 0; })) {
         showMessage(this, QStringLiteral("艦隊に船を一隻以上入れてください。"));
         fleet_[0]->setFocus();
         return;
@@ -185,8 +187,6 @@ CPuzzleMakerProgress::CPuzzleMakerProgress(const MakerOptions& options, QWidget*
 }
 
 CPuzzleMakerProgress::~CPuzzleMakerProgress() { stopWorker(); }
-
-bool CPuzzleMakerProgress::working() const { return worker_ != nullptr && !worker_->isFinished(); }
 
 void CPuzzleMakerProgress::stopWorker()
 {

@@ -38,7 +38,6 @@ public:
     QSpinBox* fleetField(int kind) const { return fleet_[std::size_t(kind)]; }
     QComboBox* levelField() const { return level_; }
     QLineEdit* seedField() const { return seed_; }
-    QCheckBox* numbersField() const { return removeNumbers_; }
 
     void accept() override;
 
@@ -64,7 +63,6 @@ public:
     CPuzzleMakerProgress(const MakerOptions& options, QWidget* parent = nullptr);
     ~CPuzzleMakerProgress() override;
 
-    bool working() const;
     const MakerResult& result() const { return result_; }
 
     void reject() override;

@@ -74,18 +74,25 @@ ExactSolver::ExactSolver(const PuzzleState& puzzle, const std::atomic<bool>* can
         !numbersCanAddUp(puzzle.rowClue, height_, width_, shipCells)) {
         puzzleConditions_.literals.push_back(sat_.falseLiteral());
     }
+    puzzleConditions_ += conditionsOf(puzzle);
+}
+
+Conditions ExactSolver::conditionsOf(const PuzzleState& puzzle)
+{
+    Conditions conditions;
     for (int x = 1; x <= width_; ++x) {
-        if (puzzle.colClue[x] != NO_CLUE) puzzleConditions_ += columnCount(x, puzzle.colClue[x]);
+        if (puzzle.colClue[x] != NO_CLUE) conditions += columnCount(x, puzzle.colClue[x]);
     }
     for (int y = 1; y <= height_; ++y) {
-        if (puzzle.rowClue[y] != NO_CLUE) puzzleConditions_ += rowCount(y, puzzle.rowClue[y]);
+        if (puzzle.rowClue[y] != NO_CLUE) conditions += rowCount(y, puzzle.rowClue[y]);
     }
     for (int x = 1; x <= width_; ++x) {
         for (int y = 1; y <= height_; ++y) {
             const Cell& cell = puzzle.cells[x][y];
-            if (cell.given == 1) puzzleConditions_ += piece(x, y, cell.piece);
+            if (cell.given == 1) conditions += piece(x, y, cell.piece);
         }
     }
+    return conditions;
 }
 
 int ExactSolver::ship(int x, int y) const

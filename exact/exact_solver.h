@@ -48,6 +48,10 @@ public:
     // ship cells, the conditions say so outright: they cannot be met.
     const Conditions& puzzleConditions() const { return puzzleConditions_; }
 
+    // The line numbers and the given cells (given 1) of another puzzle of
+    // the same size and fleet, as conditions on this solver's board.
+    Conditions conditionsOf(const PuzzleState& puzzle);
+
     // Column x, row y holds exactly `count` ship cells; a count the line
     // cannot hold, or a line off the board, cannot be met.
     Conditions columnCount(int x, int count);

@@ -1,11 +1,6 @@
 // The level of a puzzle: runs of the deductions of each level on a copy.
 #include "generator/deduction_level.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
 #include "solver/auto_solve.h"
 #include "solver/working_state.h"
 
@@ -22,50 +17,6 @@ bool solvedTo(const PuzzleState& state, const CellTable& solution)
     return true;
 }
 
-// Watches a run from beside it and asks it to stop when the caller cancels
-// or when it has tried more placements than its limit. It only ends runs
-// early whose outcome is settled already: a cancelled one, or one past the
-// limit, which counts as not solving the puzzle however it ends.
-class RunWatch {
-public:
-    RunWatch(SolveControl& control, const DeductionLimits& limits) : control_(control), limits_(limits)
-    {
-        if (limits.cancel != nullptr || limits.placements != INT_MAX) watcher_ = std::thread([this] { watch(); });
-    }
-    ~RunWatch()
-    {
-        if (!watcher_.joinable()) return;
-        {
-            std::lock_guard lock(mutex_);
-            finished_ = true;
-        }
-        wake_.notify_one();
-        watcher_.join();
-    }
-    RunWatch(const RunWatch&) = delete;
-    RunWatch& operator=(const RunWatch&) = delete;
-
-private:
-    void watch()
-    {
-        std::unique_lock lock(mutex_);
-        while (!wake_.wait_for(lock, std::chrono::milliseconds(1), [this] { return finished_; })) {
-            const bool cancelled = limits_.cancel != nullptr && limits_.cancel->load(std::memory_order_relaxed);
-            if (cancelled || control_.placementsTried.load(std::memory_order_relaxed) > limits_.placements) {
-                control_.cancel.store(true, std::memory_order_relaxed);
-                return;
-            }
-        }
-    }
-
-    SolveControl& control_;
-    const DeductionLimits& limits_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool finished_ = false;
-    std::thread watcher_;
-};
-
 bool cancelRequested(const DeductionLimits& limits)
 {
     return limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed);
@@ -77,15 +28,16 @@ DeductionRun runDeductions(const PuzzleState& puzzle, const CellTable& solution,
                            const DeductionLimits& limits)
 {
     PuzzleState state = puzzle;
+    // A run past the limit counts as not solving the puzzle, so it stops there.
     SolveControl control;
+    control.alsoCancel = limits.cancel;
+    control.placementLimit = limits.placements;
     if (level == PuzzleLevel::Hard) {
-        RunWatch watch(control, limits);
         autoSolve(state, &control);
     } else {
         buildWorkingState(state);
         if (state.solveStatus != STATUS_INVALID && level == PuzzleLevel::Easy) propagate(state);
         if (state.solveStatus != STATUS_INVALID && level == PuzzleLevel::Medium) {
-            RunWatch watch(control, limits);
             SearchState search;
             search.control = &control;
             solveWithTrials(state, search);

@@ -37,8 +37,7 @@ struct DeductionRun {
 // - easy: buildWorkingState and propagate;
 // - medium: buildWorkingState and solveWithTrials;
 // - hard: autoSolve, within the limit of placements.
-// With a cancel flag or a limit, a helper thread watches the run and stops
-// it through its SolveControl; the run's outcome does not depend on when.
+// The cancel flag and the limit stop the run through its SolveControl.
 DeductionRun runDeductions(const PuzzleState& puzzle, const CellTable& solution, PuzzleLevel level,
                            const DeductionLimits& limits = {});
 

@@ -38,11 +38,7 @@ public:
                 }
             }
             for (std::size_t i = 0; i < placed_.size(); ++i) {
-                const ShipPlace& ship = placed_[i];
-                for (int j = 0; j < lengths_[i]; ++j) {
-                    board[ship.x + (ship.horizontal ? j : 0)][ship.y + (ship.horizontal ? 0 : j)].piece =
-                        shipPieceAt(j, lengths_[i], ship.horizontal);
-                }
+                putShip(board, placed_[i].x, placed_[i].y, lengths_[i], !placed_[i].horizontal);
             }
             search.board = board;
         } else {
@@ -119,9 +115,7 @@ private:
                 if (fits(ship, length)) places.push_back({position, ship});
             }
         }
-        for (std::size_t i = places.size(); i > 1; --i) {
-            std::swap(places[i - 1], places[std::size_t(random_.below(int(i)))]);
-        }
+        shuffle(places, random_);
         const bool sameNext = index + 1 < lengths_.size() && lengths_[index + 1] == length;
         for (const auto& [position, ship] : places) {
             if (--budget_ < 0) return false;

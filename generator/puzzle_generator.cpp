@@ -29,11 +29,6 @@ bool canPlace(const CellTable& board, int width, int height, int x, int y, int l
     return true;
 }
 
-void putShip(CellTable& board, int x, int y, int length, bool vertical)
-{
-    for (int i = 0; i < length; ++i) board[vertical ? x : x + i][vertical ? y + i : y].piece = shipPieceAt(i, length, !vertical);
-}
-
 bool placeFleet(CellTable& board, const GeneratorOptions& options, SeededRandom& random)
 {
     for (auto& column : board) {
@@ -59,6 +54,25 @@ bool placeFleet(CellTable& board, const GeneratorOptions& options, SeededRandom&
 
 }  // namespace
 
+void putShip(CellTable& board, int x, int y, int length, bool vertical)
+{
+    for (int i = 0; i < length; ++i) board[vertical ? x : x + i][vertical ? y + i : y].piece = shipPieceAt(i, length, !vertical);
+}
+
+void writeLineNumbers(PuzzleState& puzzle, const CellTable& solution)
+{
+    for (int x = 1; x <= puzzle.boardWidth; ++x) puzzle.colClue[x] = 0;
+    for (int y = 1; y <= puzzle.boardHeight; ++y) puzzle.rowClue[y] = 0;
+    for (int x = 1; x <= puzzle.boardWidth; ++x) {
+        for (int y = 1; y <= puzzle.boardHeight; ++y) {
+            if (isShipPiece(solution[x][y].piece)) {
+                ++puzzle.colClue[x];
+                ++puzzle.rowClue[y];
+            }
+        }
+    }
+}
+
 GeneratorOptions withDefaultFleet(int width, int height, std::uint64_t seed, int uncluedLines, int givenCells)
 {
     return GeneratorOptions{width, height, defaultFleet(width, height), seed, uncluedLines, givenCells};
@@ -82,16 +96,7 @@ std::optional<GeneratedPuzzle> generatePuzzle(const GeneratorOptions& options)
         }
     }
     for (int k = 0; k < FLEET_KINDS; ++k) puzzle.fleet[k].count = options.fleet[k];
-    for (int x = 1; x <= options.width; ++x) puzzle.colClue[x] = 0;
-    for (int y = 1; y <= options.height; ++y) puzzle.rowClue[y] = 0;
-    for (int x = 1; x <= options.width; ++x) {
-        for (int y = 1; y <= options.height; ++y) {
-            if (isShapedPiece(generated.solution[x][y].piece)) {
-                ++puzzle.colClue[x];
-                ++puzzle.rowClue[y];
-            }
-        }
-    }
+    writeLineNumbers(puzzle, generated.solution);
 
     std::vector<int> lines;  // columns 1..width, then rows as width + y
     for (int i = 1; i <= options.width + options.height; ++i) lines.push_back(i);

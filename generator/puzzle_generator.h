@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "model/puzzle_state.h"
 
@@ -38,3 +40,18 @@ public:
 private:
     std::uint64_t state_;
 };
+
+// Puts the items in a random order drawn from `random` (Fisher-Yates, so
+// the same stream gives the same order everywhere).
+template <typename T>
+void shuffle(std::vector<T>& items, SeededRandom& random)
+{
+    for (std::size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[std::size_t(random.below(int(i)))]);
+}
+
+// Writes the pieces of a ship of `length` cells from (x, y) rightwards, or
+// downwards when vertical.
+void putShip(CellTable& board, int x, int y, int length, bool vertical);
+
+// Gives every line of the puzzle the number of ship cells the solution has there.
+void writeLineNumbers(PuzzleState& puzzle, const CellTable& solution);

@@ -35,12 +35,6 @@ struct Clue {
     int y;  // the cell's row, or the row
 };
 
-template <typename T>
-void shuffle(std::vector<T>& items, SeededRandom& random)
-{
-    for (std::size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[std::size_t(random.below(int(i)))]);
-}
-
 bool isShipAt(const CellTable& board, Place place) { return isShipPiece(board[place.x][place.y].piece); }
 
 void give(PuzzleState& puzzle, const CellTable& hidden, Place place)
@@ -107,7 +101,6 @@ private:
     enum class Step { Done, Failed, Stopped };
 
     void enterStage(MakerStage stage, int total);
-    Conditions conditionsOf(const PuzzleState& puzzle);
     Step hideFleet(CellTable& hidden);
     Step decideCells(CellTable& hidden);
     Step differsAt(Place place, const CellTable& hidden, const Conditions& conditions,
@@ -132,22 +125,6 @@ void Maker::enterStage(MakerStage stage, int total)
     control_.stage.store(stage, std::memory_order_relaxed);
     control_.total.store(total, std::memory_order_relaxed);
     control_.done.store(0, std::memory_order_relaxed);
-}
-
-Conditions Maker::conditionsOf(const PuzzleState& puzzle)
-{
-    Conditions conditions;
-    for (int x = 1; x <= options_.width; ++x) {
-        if (puzzle.colClue[x] != NO_CLUE) conditions += exact_.columnCount(x, puzzle.colClue[x]);
-    }
-    for (int y = 1; y <= options_.height; ++y) {
-        if (puzzle.rowClue[y] != NO_CLUE) conditions += exact_.rowCount(y, puzzle.rowClue[y]);
-    }
-    for (const Place& place : cells_) {
-        const Cell& cell = puzzle.cells[place.x][place.y];
-        if (cell.given == 1) conditions += exact_.piece(place.x, place.y, cell.piece);
-    }
-    return conditions;
 }
 
 // The seeded generator's random placement of the fleet; when that fails (a
@@ -243,7 +220,7 @@ Maker::Step Maker::giveUntilUnique(PuzzleState& puzzle, const CellTable& hidden,
     std::vector<CellTable> others;  // solutions met, as long as they stay solutions
     int seaGiven = 0;
     for (std::size_t next = 0;; ++next) {
-        const Conditions conditions = conditionsOf(puzzle);
+        const Conditions conditions = exact_.conditionsOf(puzzle);
         const ExactAnswer unique = exact_.solve(conditions + another);
         if (unique != ExactAnswer::Found) return unique == ExactAnswer::Cancelled ? Step::Stopped : Step::Done;
         others.push_back(exact_.solution());
@@ -300,7 +277,7 @@ Maker::Step Maker::takeAway(PuzzleState& puzzle, const CellTable& hidden, const 
     for (const Clue& clue : clues) {
         PuzzleState fewer = puzzle;
         takeAwayClue(fewer, clue);
-        const ExactAnswer unique = exact_.solve(conditionsOf(fewer) + another);
+        const ExactAnswer unique = exact_.solve(exact_.conditionsOf(fewer) + another);
         if (unique == ExactAnswer::Cancelled) return Step::Stopped;
         if (unique == ExactAnswer::NoSolution) {
             const DeductionRun run = runDeductions(fewer, hidden, options_.level, limits_);
@@ -318,23 +295,21 @@ Maker::Step Maker::takeAway(PuzzleState& puzzle, const CellTable& hidden, const 
 Maker::Step Maker::compose(const CellTable& hidden, int seaAllowed, std::optional<MadePuzzle>& made)
 {
     PuzzleState puzzle = blank_;
-    for (int x = 1; x <= options_.width; ++x) puzzle.colClue[x] = 0;
-    for (int y = 1; y <= options_.height; ++y) puzzle.rowClue[y] = 0;
-    for (const Place& place : cells_) {
-        if (isShipAt(hidden, place)) {
-            ++puzzle.colClue[place.x];
-            ++puzzle.rowClue[place.y];
-        }
-    }
+    writeLineNumbers(puzzle, hidden);
     const Conditions another = exact_.differsFrom(hidden);
     Step step = giveUntilUnique(puzzle, hidden, another, seaAllowed);
     if (step == Step::Done) step = giveUntilSolved(puzzle, hidden);
     if (step == Step::Done) step = takeAway(puzzle, hidden, another);
     exact_.retire(another);
     if (step != Step::Done) return step;
-    const LevelFound found = findLevel(puzzle, hidden, options_.level, limits_);
-    if (found.cancelled) return Step::Stopped;
-    if (found.level == options_.level) made = MadePuzzle{puzzle, hidden, options_.level};
+    // The deductions of the level solve the puzzle (the last run of each
+    // stage said so); it is made unless a lower level solves it too.
+    if (options_.level != PuzzleLevel::Easy) {
+        const LevelFound lower = findLevel(puzzle, hidden, PuzzleLevel(int(options_.level) - 1), limits_);
+        if (lower.cancelled) return Step::Stopped;
+        if (lower.level) return Step::Done;
+    }
+    made = MadePuzzle{puzzle, hidden, options_.level};
     return Step::Done;
 }
 

@@ -68,8 +68,7 @@ struct MakerResult {
 // then takes given cells (and, with removeNumbers, numbers) away while the
 // puzzle stays unique and at most of the level asked for. A fleet
 // placement that ends below the level gives way to the next, up to a fixed
-// number of them. Runs on the caller's thread (a helper thread only watches
-// the deductions' runs for the cancel flag); `control` may be null.
+// number of them. Runs on the caller's thread; `control` may be null.
 MakerResult makePuzzle(const MakerOptions& options, MakerControl* control = nullptr);
 
 // One line on what went wrong, for the window (Japanese) and the tool.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <climits>
 
 enum class SolveStep {
     Starting,
@@ -16,6 +17,11 @@ enum class SolveStep {
 
 struct SolveControl {
     std::atomic<bool> cancel{false};
+    // Set before the solve: a flag of the caller's that stops it as cancel
+    // does (one flag for a whole series of solves), and the number of trial
+    // placements after which it stops.
+    const std::atomic<bool>* alsoCancel = nullptr;
+    int placementLimit = INT_MAX;
 
     // Written by the solver as it goes; the fields are read one by one and
     // may come from neighbouring moments.

@@ -7,7 +7,11 @@
 
 bool stopRequested(SearchState& search)
 {
-    if (!search.stopped && search.control != nullptr && search.control->cancel.load(std::memory_order_relaxed)) {
+    const SolveControl* control = search.control;
+    if (!search.stopped && control != nullptr &&
+        (control->cancel.load(std::memory_order_relaxed) ||
+         (control->alsoCancel != nullptr && control->alsoCancel->load(std::memory_order_relaxed)) ||
+         control->placementsTried.load(std::memory_order_relaxed) > control->placementLimit)) {
         search.stopped = true;
     }
     return search.stopped;
