@@ -97,8 +97,7 @@ Conditions ExactSolver::conditionsOf(const PuzzleState& puzzle)
 
 int ExactSolver::ship(int x, int y) const
 {
-    const bool onBoard = x >= 1 && x <= width_ && y >= 1 && y <= height_;
-    return onBoard ? ship_[x][y] : sat_.falseLiteral();
+    return onBoard(x, y) ? ship_[x][y] : sat_.falseLiteral();
 }
 
 int ExactSolver::allOf(const std::vector<int>& literals)
@@ -251,21 +250,19 @@ int ExactSolver::shapeLiteral(int x, int y, int piece)
 Conditions ExactSolver::piece(int x, int y, int piece)
 {
     if (piece == PIECE_UNDECIDED) return {};
-    const bool onBoard = x >= 1 && x <= width_ && y >= 1 && y <= height_;
-    if (piece == PIECE_SEA) return onBoard ? Conditions{{-ship(x, y)}} : Conditions{};
-    if (!onBoard) return {{sat_.falseLiteral()}};
+    if (piece == PIECE_SEA) return onBoard(x, y) ? Conditions{{-ship(x, y)}} : Conditions{};
+    if (!onBoard(x, y)) return {{sat_.falseLiteral()}};
     if (piece == PIECE_SHIP) return {{ship(x, y)}};
     if (piece >= PIECE_SINGLE && piece <= PIECE_MIDDLE) return {{shapeLiteral(x, y, piece)}};
     return {{sat_.falseLiteral()}};
 }
 
-std::vector<int> ExactSolver::shipCellsOf(const CellTable& board) const
+std::vector<BoardCell> ExactSolver::shipCellsOf(const CellTable& board) const
 {
-    std::vector<int> cells;
+    std::vector<BoardCell> cells;
     for (int x = 1; x <= width_; ++x) {
         for (int y = 1; y <= height_; ++y) {
-            const int piece = board[x][y].piece;
-            if (piece == PIECE_SHIP || (piece >= PIECE_SINGLE && piece <= PIECE_MIDDLE)) cells.push_back(ship(x, y));
+            if (isShipPiece(board[x][y].piece)) cells.push_back({x, y});
         }
     }
     return cells;
@@ -275,13 +272,7 @@ Conditions ExactSolver::differsFrom(const CellTable& board)
 {
     // Every solution has as many ship cells as the fleet, so another one
     // has sea on some ship cell of `board`.
-    std::vector<BoardCell> ships;
-    for (int x = 1; x <= width_; ++x) {
-        for (int y = 1; y <= height_; ++y) {
-            if (isShipPiece(board[x][y].piece)) ships.push_back({x, y});
-        }
-    }
-    return seaOnOneOf(ships);
+    return seaOnOneOf(shipCellsOf(board));
 }
 
 Conditions ExactSolver::seaOnOneOf(const std::vector<BoardCell>& cells)
@@ -298,10 +289,17 @@ void ExactSolver::retire(const Conditions& guard)
     for (const int literal : guard.literals) sat_.addClause({-literal});
 }
 
+ExactAnswer ExactSolver::solveOnce(const Conditions& guard, const Conditions& more)
+{
+    const ExactAnswer answer = solve(more + guard);
+    retire(guard);
+    return answer;
+}
+
 void ExactSolver::exclude(const CellTable& board)
 {
     std::vector<int> clause{sat_.falseLiteral()};
-    for (const int cell : shipCellsOf(board)) clause.push_back(-cell);
+    for (const BoardCell& cell : shipCellsOf(board)) clause.push_back(-ship(cell.x, cell.y));
     sat_.addClause(clause);
 }
 
@@ -323,8 +321,7 @@ ExactAnswer ExactSolver::solve(const Conditions& conditions)
     }
     for (int x = 0; x < TABLE_SIZE; ++x) {
         for (int y = 0; y < TABLE_SIZE; ++y) {
-            const bool onBoard = x >= 1 && x <= width_ && y >= 1 && y <= height_;
-            solution_[x][y] = onBoard ? Cell{shapeFromNeighbours(ship, x, y), 0} : Cell{PIECE_SEA, 1};
+            solution_[x][y] = onBoard(x, y) ? Cell{shapeFromNeighbours(ship, x, y), 0} : Cell{PIECE_SEA, 1};
         }
     }
     return ExactAnswer::Found;

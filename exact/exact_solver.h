@@ -71,6 +71,9 @@ public:
     // differsFrom, only while the returned condition is asked for.
     Conditions seaOnOneOf(const std::vector<BoardCell>& cells);
     void retire(const Conditions& guard);
+    // Asks once with a guard of differsFrom or seaOnOneOf (and more
+    // conditions), then retires the guard.
+    ExactAnswer solveOnce(const Conditions& guard, const Conditions& more = {});
 
     // Takes `board` out of every later answer (the simple way to count:
     // solve, exclude the solution, solve again).
@@ -95,12 +98,13 @@ public:
     const CellTable& solution() const { return solution_; }
 
 private:
+    bool onBoard(int x, int y) const { return x >= 1 && x <= width_ && y >= 1 && y <= height_; }
     int ship(int x, int y) const;
     int allOf(const std::vector<int>& literals);
     int anyOf(const std::vector<int>& literals);
     int impliesAll(const std::vector<int>& literals);
     int shapeLiteral(int x, int y, int piece);
-    std::vector<int> shipCellsOf(const CellTable& board) const;
+    std::vector<BoardCell> shipCellsOf(const CellTable& board) const;
     void encodeShips(const PuzzleState& puzzle);
     Conditions lineCount(std::vector<int>& atLeast, const std::vector<int>& cells, int count);
 

@@ -22,9 +22,7 @@ OtherSolution findOtherSolution(ExactSolver& exact, const CellTable& shown, std:
         const ExactAnswer answer = exact.solve(exact.piece(circled->x, circled->y, PIECE_SEA));
         if (answer != ExactAnswer::NoSolution) return {answer, *circled};
     }
-    const Conditions differs = exact.differsFrom(shown);
-    const ExactAnswer answer = exact.solve(differs);
-    exact.retire(differs);
+    const ExactAnswer answer = exact.solveOnce(exact.differsFrom(shown));
     if (answer != ExactAnswer::Found) return {answer};
     // That solution names one cell; an earlier ship cell in scan order may
     // be sea in yet another solution. One question covers all of them, and
@@ -38,9 +36,7 @@ OtherSolution findOtherSolution(ExactSolver& exact, const CellTable& shown, std:
             }
         }
         if (earlier.empty()) return {ExactAnswer::Found, found};
-        const Conditions seaEarlier = exact.seaOnOneOf(earlier);
-        const ExactAnswer answer = exact.solve(seaEarlier);
-        exact.retire(seaEarlier);
+        const ExactAnswer answer = exact.solveOnce(exact.seaOnOneOf(earlier));
         if (answer == ExactAnswer::Cancelled) return {answer};
         if (answer == ExactAnswer::NoSolution) return {ExactAnswer::Found, found};
         found = *firstShipThatIsSeaIn(shown, exact.solution());

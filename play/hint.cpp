@@ -1,12 +1,12 @@
 #include "play/hint.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "exact/exact_solver.h"
 #include "model/move_record.h"
 #include "play/mistake_check.h"
 #include "solver/deduction_passes.h"
+#include "solver/line_deductions.h"
 #include "solver/trial_search.h"
 #include "solver/working_state.h"
 
@@ -18,21 +18,11 @@ public:
     // A puzzle with one solution: it answers everything.
     explicit Oracle(const CellTable& onlySolution) : solution_(onlySolution), unique_(true) {}
 
-    // A puzzle with several solutions: the exact solver proves what those
-    // that hold the player's pieces share.
-    Oracle(ExactSolver& exact, const PuzzleState& state) : exact_(&exact)
+    // A puzzle with several solutions, `holdingAll` one of those that hold
+    // the player's pieces: the exact solver proves what they all share.
+    Oracle(ExactSolver& exact, const PuzzleState& state, const CellTable& holdingAll)
+        : exact_(&exact), pieces_(playerPieceConditions(exact, state)), solution_(holdingAll)
     {
-        for (const BoardCell& cell : playerPieces(state)) {
-            pieces_ += exact.piece(cell.x, cell.y, state.cells[cell.x][cell.y].piece);
-        }
-    }
-
-    // One solution that holds every piece; false when none does.
-    bool findSolution()
-    {
-        if (exact_->solve(pieces_) != ExactAnswer::Found) return false;
-        solution_ = exact_->solution();
-        return true;
     }
 
     // Whether every solution with the player's pieces has a ship (or sea)
@@ -43,9 +33,7 @@ public:
         if (isShipPiece(solution_[x][y].piece) != ship) return false;
         if (soundRule) return true;
         if (!unique_) {
-            const Conditions other = exact_->differsFrom(solution_);
-            unique_ = exact_->solve(pieces_ + other) == ExactAnswer::NoSolution;
-            exact_->retire(other);
+            unique_ = exact_->solveOnce(exact_->differsFrom(solution_), pieces_) == ExactAnswer::NoSolution;
         }
         if (*unique_) return true;
         return exact_->solve(pieces_ + exact_->piece(x, y, ship ? PIECE_SEA : PIECE_SHIP)) == ExactAnswer::NoSolution;
@@ -113,8 +101,8 @@ void explainPass(int pass, const PuzzleState& before, bool ship, Hint& hint)
     const int y = hint.cell.y;
     switch (pass) {
     case 0: {  // fillSatisfiedLines
-        const bool columnDone = before.colUnknown[x] > 0 && before.colRemain[x] % UNCLUED_BASE == 0;
-        const bool rowDone = before.rowUnknown[y] > 0 && before.rowRemain[y] % UNCLUED_BASE == 0;
+        const bool columnDone = isSatisfiedOpenLine(before.colRemain[x], before.colUnknown[x]);
+        const bool rowDone = isSatisfiedOpenLine(before.rowRemain[y], before.rowUnknown[y]);
         if (ship || (!columnDone && !rowDone)) {
             hint.reason = HintReason::AllShipsPlaced;
             return;
@@ -126,12 +114,11 @@ void explainPass(int pass, const PuzzleState& before, bool ship, Hint& hint)
     }
     case 1:  // fillExactLines
         hint.reason = HintReason::LineNeedsAll;
-        hint.alongColumn = before.colUnknown[x] > 0 && before.colRemain[x] == before.colUnknown[x];
+        hint.alongColumn = needsAllUndecided(before.colRemain[x], before.colUnknown[x]);
         return;
     case 2:  // oneSpareCellRule
         hint.reason = HintReason::OneSpareCell;
-        hint.alongColumn = before.colClue[x] >= 3 && before.colClue[x] < UNCLUED_BASE &&
-                           before.colNonSea[x] - before.colClue[x] == 1;
+        hint.alongColumn = hasOneSpareCell(before.colClue[x], before.colUnknown[x], before.colNonSea[x]);
         return;
     case 3: hint.reason = HintReason::MiddleDirection; return;
     case 4: hint.reason = HintReason::FleetSlots; return;
@@ -238,16 +225,6 @@ StepResult searched(const PuzzleState& shown, Oracle& oracle, Hint& hint)
     return StepResult::NothingDecided;
 }
 
-bool boardComplete(const PuzzleState& state)
-{
-    for (int x = 1; x <= state.boardWidth; ++x) {
-        for (int y = 1; y <= state.boardHeight; ++y) {
-            if (!isPalettePiece(state.cells[x][y].piece)) return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 Hint findHint(const PuzzleState& shownState, AnalysisCache* cache)
@@ -274,23 +251,19 @@ Hint findHint(const PuzzleState& shownState, AnalysisCache* cache)
         hint.wrong = mistakes.wrong;
         return hint;
     }
-    const PuzzleAnalysis& analysis = kept.analysisOf(state);
-    std::optional<Oracle> oracle;
-    if (analysis.outcome == PuzzleAnalysis::Unique) {
-        oracle.emplace(analysis.solution);
-    } else {
-        oracle.emplace(kept.solverOf(state), state);
-        if (!oracle->findSolution()) {
-            hint.kind = Hint::PiecesConflict;
-            return hint;
-        }
+    if (!mistakes.holdingAll) {
+        hint.kind = Hint::PiecesConflict;
+        return hint;
     }
-    if (boardComplete(state)) {
+    Oracle oracle = kept.analysisOf(state).outcome == PuzzleAnalysis::Unique
+                        ? Oracle(*mistakes.holdingAll)
+                        : Oracle(kept.solverOf(state), state, *mistakes.holdingAll);
+    if (isBoardComplete(state)) {
         hint.kind = Hint::Solved;
         return hint;
     }
-    StepResult result = deduce(state, *oracle, hint);
-    if (result != StepResult::Hint) result = searched(state, *oracle, hint);
+    StepResult result = deduce(state, oracle, hint);
+    if (result != StepResult::Hint) result = searched(state, oracle, hint);
     if (result != StepResult::Hint) hint.kind = Hint::NotUnique;
     return hint;
 }

@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "exact/solution_count.h"
 #include "play/puzzle_analysis.h"
-#include "play/work_history.h"
 
 enum class HintReason {
     AroundShip,           // sea beside or at the corner of a ship piece

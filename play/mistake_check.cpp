@@ -14,23 +14,28 @@ std::vector<BoardCell> playerPieces(const PuzzleState& state)
     return pieces;
 }
 
+Conditions playerPieceConditions(ExactSolver& exact, const PuzzleState& state)
+{
+    Conditions pieces;
+    for (const BoardCell& cell : playerPieces(state)) pieces += exact.piece(cell.x, cell.y, state.cells[cell.x][cell.y].piece);
+    return pieces;
+}
+
 namespace {
 
 // With several solutions: a piece is wrong when no solution holds it. Most
 // often one solution holds every piece, and then none is.
-std::vector<BoardCell> wrongAmongSeveral(ExactSolver& exact, const PuzzleState& state)
+void checkAmongSeveral(ExactSolver& exact, const PuzzleState& state, MistakeCheck& check)
 {
-    const std::vector<BoardCell> pieces = playerPieces(state);
-    Conditions all;
-    for (const BoardCell& cell : pieces) all += exact.piece(cell.x, cell.y, state.cells[cell.x][cell.y].piece);
-    if (exact.solve(all) == ExactAnswer::Found) return {};
-    std::vector<BoardCell> wrong;
-    for (const BoardCell& cell : pieces) {
+    if (exact.solve(playerPieceConditions(exact, state)) == ExactAnswer::Found) {
+        check.holdingAll = exact.solution();
+        return;
+    }
+    for (const BoardCell& cell : playerPieces(state)) {
         if (exact.solve(exact.piece(cell.x, cell.y, state.cells[cell.x][cell.y].piece)) == ExactAnswer::NoSolution) {
-            wrong.push_back(cell);
+            check.wrong.push_back(cell);
         }
     }
-    return wrong;
 }
 
 }  // namespace
@@ -47,19 +52,26 @@ MistakeCheck findMistakes(const PuzzleState& state, AnalysisCache* cache)
         for (const BoardCell& cell : playerPieces(state)) {
             if (state.cells[cell.x][cell.y].piece != analysis.solution[cell.x][cell.y].piece) check.wrong.push_back(cell);
         }
+        if (check.wrong.empty()) check.holdingAll = analysis.solution;
         break;
-    case PuzzleAnalysis::Several: check.wrong = wrongAmongSeveral(kept.solverOf(state), state); break;
+    case PuzzleAnalysis::Several: checkAmongSeveral(kept.solverOf(state), state, check); break;
     }
     return check;
 }
 
-bool isSolvedBoard(const PuzzleState& state)
+bool isBoardComplete(const PuzzleState& state)
 {
     for (int x = 1; x <= state.boardWidth; ++x) {
         for (int y = 1; y <= state.boardHeight; ++y) {
             if (!isPalettePiece(state.cells[x][y].piece)) return false;
         }
     }
+    return true;
+}
+
+bool isSolvedBoard(const PuzzleState& state)
+{
+    if (!isBoardComplete(state)) return false;
     ExactSolver exact(state);
     return exact.check(state.cells, exact.puzzleConditions()) == ExactAnswer::Found;
 }

@@ -3,9 +3,9 @@
 // complete board is solved.
 #pragma once
 
+#include <optional>
 #include <vector>
 
-#include "exact/solution_count.h"
 #include "model/puzzle_state.h"
 #include "play/puzzle_analysis.h"
 
@@ -16,6 +16,8 @@ struct MistakeCheck {
     };
     Outcome outcome = Checked;
     std::vector<BoardCell> wrong;  // in scan order
+    // A solution that holds every piece of the player's, when one does.
+    std::optional<CellTable> holdingAll;
 };
 
 // A player's piece (given 0, 21..27) is wrong when no solution of the
@@ -25,9 +27,15 @@ struct MistakeCheck {
 // quick on the next moves of a puzzle with one solution.
 MistakeCheck findMistakes(const PuzzleState& state, AnalysisCache* cache = nullptr);
 
+// Whether every cell of the board is sea or a shaped piece.
+bool isBoardComplete(const PuzzleState& state);
+
 // Whether every cell of the board is decided and the board is a solution
 // of the composed puzzle.
 bool isSolvedBoard(const PuzzleState& state);
 
 // The player's pieces: the board's cells with given 0 that hold a piece.
 std::vector<BoardCell> playerPieces(const PuzzleState& state);
+
+// The player's pieces as conditions of the composed puzzle's exact solver.
+Conditions playerPieceConditions(ExactSolver& exact, const PuzzleState& state);

@@ -22,11 +22,6 @@ PuzzleState composedPart(const PuzzleState& state)
 
 }  // namespace
 
-AnalysisCache::AnalysisCache() = default;
-AnalysisCache::~AnalysisCache() = default;
-AnalysisCache::AnalysisCache(AnalysisCache&&) noexcept = default;
-AnalysisCache& AnalysisCache::operator=(AnalysisCache&&) noexcept = default;
-
 ExactSolver& AnalysisCache::solverOf(const PuzzleState& state)
 {
     analysisOf(state);
@@ -42,10 +37,9 @@ const PuzzleAnalysis& AnalysisCache::analysisOf(const PuzzleState& state)
     analysis_ = PuzzleAnalysis();
     if (exact_->solve({}) == ExactAnswer::Found) {
         analysis_.solution = exact_->solution();
-        const Conditions other = exact_->differsFrom(analysis_.solution);
-        analysis_.outcome =
-            exact_->solve(other) == ExactAnswer::Found ? PuzzleAnalysis::Several : PuzzleAnalysis::Unique;
-        exact_->retire(other);
+        analysis_.outcome = exact_->solveOnce(exact_->differsFrom(analysis_.solution)) == ExactAnswer::Found
+                                ? PuzzleAnalysis::Several
+                                : PuzzleAnalysis::Unique;
     }
     composed_ = std::move(composed);
     return analysis_;

@@ -19,11 +19,6 @@ struct PuzzleAnalysis {
 
 class AnalysisCache {
 public:
-    AnalysisCache();
-    ~AnalysisCache();
-    AnalysisCache(AnalysisCache&&) noexcept;
-    AnalysisCache& operator=(AnalysisCache&&) noexcept;
-
     // The analysis of the state's composed puzzle, worked out when the
     // composed puzzle is new.
     const PuzzleAnalysis& analysisOf(const PuzzleState& state);
