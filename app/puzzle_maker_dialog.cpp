@@ -14,8 +14,6 @@
 #include <QRandomGenerator>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/platform.h"
@@ -152,8 +150,7 @@ void CPuzzleMakerDialog::accept()
 }
 
 CPuzzleMakerProgress::CPuzzleMakerProgress(const MakerOptions& options, QWidget* parent)
-    : QDialog(parent), options_(options), tick_(new QTimer(this)), message_(new QLabel(this)),
-      bar_(new QProgressBar(this))
+    : QDialog(parent), options_(options), message_(new QLabel(this)), bar_(new QProgressBar(this))
 {
     setWindowTitle(QStringLiteral("問題の自動作成"));
     setFont(dialogFont());
@@ -166,40 +163,24 @@ CPuzzleMakerProgress::CPuzzleMakerProgress(const MakerOptions& options, QWidget*
     layout->addWidget(buttons);
     setMinimumWidth(420);
 
-    tick_->setInterval(200);
-    connect(tick_, &QTimer::timeout, this, &CPuzzleMakerProgress::showProgress);
-    clock_.start();
-    tick_->start();
+    connect(&maker_, &CBackgroundJob::tick, this, &CPuzzleMakerProgress::showProgress);
+    connect(&maker_, &CBackgroundJob::ended, this, &CPuzzleMakerProgress::showOutcome);
+    maker_.start([this] { result_ = makePuzzle(options_, &control_); });
     showProgress();
-    worker_ = QThread::create([this] { result_ = makePuzzle(options_, &control_); });
-    connect(worker_, &QThread::finished, this, [this] {
-        tick_->stop();
-        if (control_.cancel) return;  // the dialog is closing
-        worker_->deleteLater();
-        worker_ = nullptr;
-        if (result_.made) {
-            accept();
-        } else {
-            QDialog::reject();
-        }
-    });
-    worker_->start();
 }
 
-CPuzzleMakerProgress::~CPuzzleMakerProgress() { stopWorker(); }
-
-void CPuzzleMakerProgress::stopWorker()
+void CPuzzleMakerProgress::showOutcome()
 {
-    if (!worker_) return;
-    control_.cancel = true;
-    worker_->wait();
-    delete worker_;
-    worker_ = nullptr;
+    if (result_.made) {
+        accept();
+    } else {
+        QDialog::reject();
+    }
 }
 
 void CPuzzleMakerProgress::reject()
 {
-    stopWorker();
+    maker_.stop();
     result_ = {std::nullopt, MakerError::Cancelled};
     QDialog::reject();
 }
@@ -210,7 +191,7 @@ void CPuzzleMakerProgress::showProgress()
     const int attempts = control_.attempts.load();
     QString text = QStringLiteral("%1（経過 %2 秒、Esc で中止）")
                        .arg(stageText(control_.stage.load()))
-                       .arg(clock_.elapsed() / 1000);
+                       .arg(maker_.elapsedSeconds());
     if (attempt > 1) text += QStringLiteral("\n艦隊の配置をやり直しています（%1 / %2 回目）").arg(attempt).arg(attempts);
     message_->setText(text);
     const int total = control_.total.load();

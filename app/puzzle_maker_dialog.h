@@ -7,7 +7,8 @@
 #include <atomic>
 
 #include <QDialog>
-#include <QElapsedTimer>
+
+#include "app/background_job.h"
 
 #include "generator/puzzle_maker.h"
 
@@ -17,8 +18,6 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QSpinBox;
-class QThread;
-class QTimer;
 
 // The maker's options. The fleet follows the board's default for its size
 // until the composer changes one of its counts.
@@ -61,7 +60,6 @@ class CPuzzleMakerProgress : public QDialog {
 
 public:
     CPuzzleMakerProgress(const MakerOptions& options, QWidget* parent = nullptr);
-    ~CPuzzleMakerProgress() override;
 
     const MakerResult& result() const { return result_; }
 
@@ -69,16 +67,14 @@ public:
 
 private:
     void showProgress();
-    void stopWorker();
+    void showOutcome();
 
     MakerOptions options_;
     MakerControl control_;
     MakerResult result_;
-    QThread* worker_ = nullptr;
-    QElapsedTimer clock_;
-    QTimer* tick_;
     QLabel* message_;
     QProgressBar* bar_;
+    CBackgroundJob maker_{control_.cancel, 200};  // last: stopped before what it writes goes
 };
 
 // The level's name in the window.

@@ -5,8 +5,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/platform.h"
@@ -47,7 +45,7 @@ void CBoardPicture::paintEvent(QPaintEvent*)
 }
 
 CSolutionCheckDialog::CSolutionCheckDialog(const PuzzleState& puzzle, QWidget* parent)
-    : QDialog(parent), puzzle_(puzzle), tick_(new QTimer(this)), message_(new QLabel(this)),
+    : QDialog(parent), puzzle_(puzzle), message_(new QLabel(this)),
       button_(new QPushButton(QStringLiteral("キャンセル"), this))
 {
     setWindowTitle(QStringLiteral("解の数を調べる"));
@@ -60,44 +58,21 @@ CSolutionCheckDialog::CSolutionCheckDialog(const PuzzleState& puzzle, QWidget* p
     connect(button_, &QPushButton::clicked, this, &QDialog::reject);
     setMinimumWidth(320);
 
-    tick_->setInterval(1000);
-    connect(tick_, &QTimer::timeout, this, &CSolutionCheckDialog::showProgress);
-    clock_.start();
-    tick_->start();
+    connect(&check_, &CBackgroundJob::tick, this, &CSolutionCheckDialog::showProgress);
+    connect(&check_, &CBackgroundJob::ended, this, &CSolutionCheckDialog::showAnswer);
+    check_.start([this] { found_ = countExactSolutions(puzzle_, SOLUTIONS_SHOWN, &cancel_); });
     showProgress();
-    worker_ = QThread::create([this] { found_ = countExactSolutions(puzzle_, SOLUTIONS_SHOWN, &cancel_); });
-    connect(worker_, &QThread::finished, this, [this] {
-        worker_->deleteLater();
-        worker_ = nullptr;
-        tick_->stop();
-        if (found_.cancelled) return;  // the dialog is closing
-        showAnswer();
-    });
-    worker_->start();
 }
-
-CSolutionCheckDialog::~CSolutionCheckDialog()
-{
-    if (!worker_) return;
-    cancel_ = true;
-    worker_->wait();
-    delete worker_;
-}
-
-bool CSolutionCheckDialog::working() const { return worker_ != nullptr && !worker_->isFinished(); }
 
 void CSolutionCheckDialog::reject()
 {
-    if (worker_) {
-        cancel_ = true;
-        worker_->wait();
-    }
+    check_.stop();
     QDialog::reject();
 }
 
 void CSolutionCheckDialog::showProgress()
 {
-    message_->setText(QStringLiteral("解の数を調べています…（経過 %1 秒、Esc で中止）").arg(clock_.elapsed() / 1000));
+    message_->setText(QStringLiteral("解の数を調べています…（経過 %1 秒、Esc で中止）").arg(check_.elapsedSeconds()));
 }
 
 QString CSolutionCheckDialog::answer() const

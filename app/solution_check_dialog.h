@@ -7,14 +7,13 @@
 #include <vector>
 
 #include <QDialog>
-#include <QElapsedTimer>
+
+#include "app/background_job.h"
 
 #include "exact/solution_count.h"
 
 class QLabel;
 class QPushButton;
-class QThread;
-class QTimer;
 
 // A small picture of a solved board; marked cells get a red frame.
 class CBoardPicture : public QWidget {
@@ -41,9 +40,8 @@ class CSolutionCheckDialog : public QDialog {
 
 public:
     CSolutionCheckDialog(const PuzzleState& puzzle, QWidget* parent = nullptr);
-    ~CSolutionCheckDialog() override;
 
-    bool working() const;
+    bool working() const { return check_.running(); }
     // The answer's text, once the check has ended.
     QString answer() const;
     const SolutionCount& found() const { return found_; }
@@ -57,9 +55,7 @@ private:
     PuzzleState puzzle_;
     SolutionCount found_;
     std::atomic<bool> cancel_{false};
-    QThread* worker_ = nullptr;
-    QElapsedTimer clock_;
-    QTimer* tick_;
     QLabel* message_;
     QPushButton* button_;
+    CBackgroundJob check_{cancel_, 1000};  // last: stopped before what it writes goes
 };
