@@ -2,14 +2,17 @@
 // puzzle (exact_bench --benchmark_filter=Check20Sparse and so on):
 // CheckN counts a puzzle's solutions up to two, as the check command does;
 // SoundFullClueN and SoundFullClueGivenN are the solve button's last step,
-// the exact solver's check of the deductions' outcome, to set beside
-// solver_bench's sets of the same names.
+// the check of the deductions' outcome, to set beside solver_bench's sets
+// of the same names; ButtonFullClue10 and ButtonFullClueGiven10 the whole
+// solve, deductions and check, on the same puzzles.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "bench/time_solve_step.h"
 #include "exact/solution_count.h"
 #include "exact/sound_outcome.h"
+#include "play/solve_button.h"
 #include "solver/auto_solve.h"
 #include "generator/puzzle_generator.h"
 
@@ -44,14 +47,13 @@ void makeDeductionsSound(benchmark::State& state, const PuzzleSet& set)
     const PuzzleState composed = generated(set, std::uint64_t(state.range(0)) + 1);
     PuzzleState deduced = composed;
     autoSolve(deduced);
-    int status = 0;
-    for (auto _ : state) {
-        PuzzleState solved = deduced;
-        makeOutcomeSound(composed, solved);
-        status = solved.solveStatus;
-        benchmark::DoNotOptimize(solved.cells);
-    }
-    state.counters["status"] = status;
+    timeSolveStep(state, deduced, [&](PuzzleState& solved) { makeOutcomeSound(composed, solved); });
+}
+
+void pressSolveButton(benchmark::State& state, const PuzzleSet& set)
+{
+    timeSolveStep(state, generated(set, std::uint64_t(state.range(0)) + 1),
+                  [](PuzzleState& solved) { solveComposedPuzzle(solved); });
 }
 
 struct BenchmarkSet {
@@ -75,6 +77,8 @@ const BenchmarkSet SETS[] = {
     {"SoundFullClue15", makeDeductionsSound, {15, 0, 0, 8}},
     {"SoundFullClueGiven20", makeDeductionsSound, {20, 0, 60, 8}},
     {"SoundFullClue20", makeDeductionsSound, {20, 0, 0, 8}},
+    {"ButtonFullClue10", pressSolveButton, {10, 0, 0, 8}},
+    {"ButtonFullClueGiven10", pressSolveButton, {10, 0, 10, 8}},
 };
 
 const bool REGISTERED = [] {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "bench/time_solve_step.h"
 #include "generator/puzzle_generator.h"
 #include "solver/auto_solve.h"
 #include "solver/trial_search.h"
@@ -52,15 +53,7 @@ std::vector<PuzzleState> puzzlesOf(const PuzzleSet& set)
 
 void solvePuzzle(benchmark::State& state, const PuzzleSet& set)
 {
-    const PuzzleState puzzle = puzzlesOf(set).at(std::size_t(state.range(0)));
-    int status = 0;
-    for (auto _ : state) {
-        PuzzleState working = puzzle;
-        autoSolve(working);
-        status = working.solveStatus;
-        benchmark::DoNotOptimize(working.cells);
-    }
-    state.counters["status"] = status;
+    timeSolveStep(state, puzzlesOf(set).at(std::size_t(state.range(0))), [](PuzzleState& working) { autoSolve(working); });
 }
 
 void registerSet(const char* name, PuzzleSet set)

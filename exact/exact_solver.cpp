@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "exact/cardinality.h"
+#include "exact/puzzle_rules.h"
 
 Conditions& Conditions::operator+=(const Conditions& more)
 {
@@ -19,41 +20,7 @@ Conditions operator+(Conditions a, const Conditions& b) { return a += b; }
 
 namespace {
 
-using ShipGrid = std::array<std::array<bool, TABLE_SIZE>, TABLE_SIZE>;
-
-// The piece a cell shows, read from which of its neighbours are ships.
-Piece shapeFromNeighbours(const ShipGrid& ship, int x, int y)
-{
-    if (!ship[x][y]) return PIECE_SEA;
-    const bool left = ship[x - 1][y];
-    const bool right = ship[x + 1][y];
-    const bool up = ship[x][y - 1];
-    const bool down = ship[x][y + 1];
-    if ((left && right) || (up && down)) return PIECE_MIDDLE;
-    if (right) return PIECE_LEFT;
-    if (left) return PIECE_RIGHT;
-    if (down) return PIECE_TOP;
-    if (up) return PIECE_BOTTOM;
-    return PIECE_SINGLE;
-}
-
 constexpr int MAX_SHIP_LENGTH = FLEET_KINDS;
-
-// Whether the numbers of one direction's lines can add up to the fleet's
-// ship cells, the lines without a number taking the rest.
-bool numbersCanAddUp(const LineTable& clues, int lines, int length, int shipCells)
-{
-    int numbered = 0;
-    int unnumbered = 0;
-    for (int i = 1; i <= lines; ++i) {
-        if (clues[i] == NO_CLUE) {
-            ++unnumbered;
-        } else if (clues[i] >= 0 && clues[i] <= length) {
-            numbered += clues[i];
-        }
-    }
-    return numbered <= shipCells && shipCells - numbered <= unnumbered * length;
-}
 
 }  // namespace
 
@@ -319,11 +286,7 @@ ExactAnswer ExactSolver::solve(const Conditions& conditions)
     for (int x = 1; x <= width_; ++x) {
         for (int y = 1; y <= height_; ++y) ship[x][y] = sat_.value(ship_[x][y]);
     }
-    for (int x = 0; x < TABLE_SIZE; ++x) {
-        for (int y = 0; y < TABLE_SIZE; ++y) {
-            solution_[x][y] = onBoard(x, y) ? Cell{shapeFromNeighbours(ship, x, y), 0} : Cell{PIECE_SEA, 1};
-        }
-    }
+    solution_ = solutionBoard(ship, width_, height_);
     return ExactAnswer::Found;
 }
 

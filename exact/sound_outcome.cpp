@@ -1,9 +1,10 @@
-// The solve button's last step: every outcome it shows checked by the exact
-// solver, incrementally over one encoding of the puzzle.
+// The solve button's last step: every outcome it shows checked, first by
+// the direct search and, when that gives up, by the SAT encoding.
 #include "exact/sound_outcome.h"
 
 #include <optional>
 
+#include "exact/direct_search.h"
 #include "exact/exact_solver.h"
 #include "exact/solution_count.h"
 
@@ -16,13 +17,24 @@ struct OtherSolution {
     BoardCell cell{0, 0};
 };
 
-OtherSolution findOtherSolution(ExactSolver& exact, const CellTable& shown, std::optional<BoardCell> circled)
+template <class Solver>
+OtherSolution findOtherSolution(Solver& exact, const PuzzleState& solved, std::optional<BoardCell> circled)
 {
-    if (circled && isShapedPiece(shown[circled->x][circled->y].piece)) {
-        const ExactAnswer answer = exact.solve(exact.piece(circled->x, circled->y, PIECE_SEA));
+    const CellTable& shown = solved.cells;
+    const auto isShipCell = [&](int x, int y) { return isInterior(solved, x, y) && isShapedPiece(shown[x][y].piece); };
+    if (circled && isShipCell(circled->x, circled->y)) {
+        const ExactAnswer answer = exact.solveWithSeaOnOneOf({*circled});
         if (answer != ExactAnswer::NoSolution) return {answer, *circled};
     }
-    const ExactAnswer answer = exact.solveOnce(exact.differsFrom(shown));
+    // Every solution has as many ship cells as the fleet, so another one
+    // has sea on some ship cell of `shown`.
+    std::vector<BoardCell> shipCells;
+    for (int x = 1; x < TABLE_SIZE - 1; ++x) {
+        for (int y = 1; y < TABLE_SIZE - 1; ++y) {
+            if (isShipCell(x, y)) shipCells.push_back({x, y});
+        }
+    }
+    const ExactAnswer answer = exact.solveWithSeaOnOneOf(shipCells);
     if (answer != ExactAnswer::Found) return {answer};
     // That solution names one cell; an earlier ship cell in scan order may
     // be sea in yet another solution. One question covers all of them, and
@@ -32,11 +44,11 @@ OtherSolution findOtherSolution(ExactSolver& exact, const CellTable& shown, std:
         std::vector<BoardCell> earlier;
         for (int x = 1; x <= found.x; ++x) {
             for (int y = 1; y < TABLE_SIZE - 1 && BoardCell{x, y} != found; ++y) {
-                if (isShapedPiece(shown[x][y].piece) && BoardCell{x, y} != circled) earlier.push_back({x, y});
+                if (isShipCell(x, y) && BoardCell{x, y} != circled) earlier.push_back({x, y});
             }
         }
         if (earlier.empty()) return {ExactAnswer::Found, found};
-        const ExactAnswer answer = exact.solveOnce(exact.seaOnOneOf(earlier));
+        const ExactAnswer answer = exact.solveWithSeaOnOneOf(earlier);
         if (answer == ExactAnswer::Cancelled) return {answer};
         if (answer == ExactAnswer::NoSolution) return {ExactAnswer::Found, found};
         found = *firstShipThatIsSeaIn(shown, exact.solution());
@@ -44,9 +56,10 @@ OtherSolution findOtherSolution(ExactSolver& exact, const CellTable& shown, std:
 }
 
 // Sets the status of a board that is a solution. False when cancelled.
-bool settleSolution(ExactSolver& exact, PuzzleState& solved, std::optional<BoardCell> circled)
+template <class Solver>
+bool settleSolution(Solver& exact, PuzzleState& solved, std::optional<BoardCell> circled)
 {
-    const OtherSolution other = findOtherSolution(exact, solved.cells, circled);
+    const OtherSolution other = findOtherSolution(exact, solved, circled);
     switch (other.answer) {
     case ExactAnswer::Cancelled: return false;
     case ExactAnswer::NoSolution: solved.solveStatus = STATUS_NONE; break;
@@ -59,16 +72,31 @@ bool settleSolution(ExactSolver& exact, PuzzleState& solved, std::optional<Board
     return true;
 }
 
-}  // namespace
+// The SAT encoding with the puzzle's conditions fixed, asked the direct
+// search's questions.
+class EncodedPuzzle {
+public:
+    EncodedPuzzle(const PuzzleState& composed, const std::atomic<bool>* cancel) : exact_(composed, cancel)
+    {
+        exact_.fix(exact_.puzzleConditions());
+    }
+    ExactAnswer check(const CellTable& board) { return exact_.check(board, {}); }
+    ExactAnswer solve() { return exact_.solve({}); }
+    ExactAnswer solveWithSeaOnOneOf(const std::vector<BoardCell>& cells)
+    {
+        return exact_.solveOnce(exact_.seaOnOneOf(cells));
+    }
+    const CellTable& solution() const { return exact_.solution(); }
 
-bool makeOutcomeSound(const PuzzleState& composed, PuzzleState& solved, const std::atomic<bool>* cancel)
+private:
+    ExactSolver exact_;
+};
+
+template <class Solver>
+bool settleOutcome(Solver& exact, const PuzzleState& composed, PuzzleState& solved, int status)
 {
-    const int status = solved.solveStatus;
-    if (status != STATUS_NONE && status != STATUS_INVALID && status != STATUS_ALTERNATIVE) return true;
-    ExactSolver exact(composed, cancel);
-    exact.fix(exact.puzzleConditions());
     if (status != STATUS_INVALID) {
-        const ExactAnswer board = exact.check(solved.cells, {});
+        const ExactAnswer board = exact.check(solved.cells);
         if (board == ExactAnswer::Cancelled) return false;
         if (board == ExactAnswer::Found) {
             std::optional<BoardCell> circled;
@@ -78,11 +106,29 @@ bool makeOutcomeSound(const PuzzleState& composed, PuzzleState& solved, const st
             return settleSolution(exact, solved, circled);
         }
     }
-    switch (exact.solve({})) {
+    switch (exact.solve()) {
     case ExactAnswer::Cancelled: return false;
     case ExactAnswer::NoSolution: solved.solveStatus = STATUS_INVALID; return true;
     case ExactAnswer::Found: break;
     }
     solved.cells = withGivenCells(composed, exact.solution());
     return settleSolution(exact, solved, std::nullopt);
+}
+
+}  // namespace
+
+bool makeOutcomeSound(const PuzzleState& composed, PuzzleState& solved, const std::atomic<bool>* cancel,
+                      long directSearchTries)
+{
+    const int status = solved.solveStatus;
+    if (status != STATUS_NONE && status != STATUS_INVALID && status != STATUS_ALTERNATIVE) return true;
+    if (directSearchTries > 0) {
+        const PuzzleState deduced = solved;
+        DirectSearch search(composed, directSearchTries, cancel);
+        if (settleOutcome(search, composed, solved, status)) return true;
+        if (!search.gaveUp()) return false;
+        solved = deduced;
+    }
+    EncodedPuzzle encoded(composed, cancel);
+    return settleOutcome(encoded, composed, solved, status);
 }

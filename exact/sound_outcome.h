@@ -23,4 +23,10 @@
 //   cells as composed and status 0 or 5 as above.
 // Returns false when *cancel turned true before the outcome was settled;
 // `solved` then means nothing.
-bool makeOutcomeSound(const PuzzleState& composed, PuzzleState& solved, const std::atomic<bool>* cancel = nullptr);
+// The direct search answers first; after `directSearchTries` tries it
+// gives up and the SAT encoding answers (at once, for 0 tries). Either finds the same status and
+// circle; where the deductions' board is replaced, the two may show
+// different solutions.
+inline constexpr long DIRECT_SEARCH_TRIES = 2000;  // a millisecond or two
+bool makeOutcomeSound(const PuzzleState& composed, PuzzleState& solved, const std::atomic<bool>* cancel = nullptr,
+                      long directSearchTries = DIRECT_SEARCH_TRIES);

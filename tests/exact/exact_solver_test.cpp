@@ -7,60 +7,16 @@
 #include <chrono>
 #include <thread>
 
+#include "exact/direct_search.h"
 #include "exact/solution_count.h"
 #include "generator/board_check.h"
 #include "generator/puzzle_generator.h"
+#include "tests/exact/puzzle_families.h"
 #include "tests/support/board_pictures.h"
 
 namespace {
 
 constexpr int COUNT_LIMIT = 3;
-
-// A family of small generated puzzles; `broken` ones get a number, a given
-// cell or a fleet count changed after the ships were hidden, so that many
-// have no solution.
-struct PuzzleFamily {
-    int width, height;
-    int uncluedLines, givenCells;
-    bool broken;
-    int seeds;
-};
-
-const PuzzleFamily FAMILIES[] = {
-    {5, 5, 0, 0, false, 40}, {6, 6, 0, 8, false, 40}, {6, 6, 4, 1, false, 30}, {7, 5, 8, 0, false, 30},
-    {6, 7, 12, 2, false, 20}, {7, 7, 14, 4, false, 20}, {5, 6, 2, 2, true, 50}, {6, 6, 6, 3, true, 50},
-};
-
-std::vector<PuzzleState> puzzlesOf(const PuzzleFamily& family)
-{
-    std::vector<PuzzleState> puzzles;
-    for (int seed = 1; seed <= family.seeds; ++seed) {
-        auto generated = generatePuzzle(
-            withDefaultFleet(family.width, family.height, std::uint64_t(seed), family.uncluedLines, family.givenCells));
-        if (!generated) continue;
-        PuzzleState puzzle = generated->puzzle;
-        if (family.broken) {
-            SeededRandom random(std::uint64_t(seed) * 7919);
-            switch (random.below(3)) {
-            case 0: puzzle.colClue[1 + random.below(family.width)] = random.below(family.height + 2); break;
-            case 1:
-                puzzle.cells[1 + random.below(family.width)][1 + random.below(family.height)] =
-                    Cell{pieceForItem(1 + random.below(7)), 1};
-                break;
-            default: puzzle.fleet[random.below(3)].count += random.below(2) == 0 ? 1 : -1; break;
-            }
-            for (FleetEntry& entry : puzzle.fleet) entry.count = std::max(0, entry.count);
-        }
-        puzzles.push_back(puzzle);
-    }
-    return puzzles;
-}
-
-PuzzleState withBoard(PuzzleState puzzle, const CellTable& board)
-{
-    puzzle.cells = board;
-    return puzzle;
-}
 
 TEST(ExactSolver, CountsAndBoardsAgreeWithTheBruteForceCounter)
 {
@@ -161,12 +117,15 @@ TEST(ExactSolver, LineNumbersSwitchOffAndGuardsRetire)
     EXPECT_EQ(exact.check(first, exact.puzzleConditions()), ExactAnswer::Found);
 }
 
+// The direct search checks the same boards.
 TEST(ExactSolver, ChecksCompleteBoards)
 {
     const GeneratedPuzzle generated = generatePuzzle(withDefaultFleet(7, 7, 9, 2, 3)).value();
     const PuzzleState& puzzle = generated.puzzle;
     ExactSolver exact(puzzle);
+    DirectSearch search(puzzle, 1'000'000);
     EXPECT_EQ(exact.check(generated.solution, exact.puzzleConditions()), ExactAnswer::Found);
+    EXPECT_EQ(search.check(generated.solution), ExactAnswer::Found);
     SeededRandom random(4);
     int faulty = 0;
     for (int trial = 0; trial < 200; ++trial) {
@@ -176,40 +135,34 @@ TEST(ExactSolver, ChecksCompleteBoards)
         }
         const bool solution = !findSolutionFault(withBoard(puzzle, board));
         EXPECT_EQ(exact.check(board, exact.puzzleConditions()) == ExactAnswer::Found, solution) << "trial " << trial;
+        EXPECT_EQ(search.check(board) == ExactAnswer::Found, solution) << "trial " << trial;
         faulty += !solution;
     }
     EXPECT_GT(faulty, 100);
     CellTable unfinished = generated.solution;
     unfinished[4][4].piece = PIECE_UNDECIDED;
     EXPECT_EQ(exact.check(unfinished, {}), ExactAnswer::NoSolution);
+    EXPECT_EQ(search.check(unfinished), ExactAnswer::NoSolution);
 }
 
-// What the loader or a program may hand over never crashes the encoding;
-// a puzzle that cannot be met has no solution.
+// What the loader or a program may hand over never crashes the encoding
+// nor the direct search; a puzzle that cannot be met has no solution.
 TEST(ExactSolver, ImpossiblePuzzlesHaveNoSolution)
 {
-    const Picture empty(5, ".....");
-    const PuzzleState cases[] = {
-        makePuzzle(empty, {0, 0, 0, 0, 4}),                              // four carriers cannot fit
-        makePuzzle(empty, {0, 0, 0, 0, 0}, {6}),                         // a number larger than the column
-        makePuzzle({"....L", ".....", ".....", ".....", "....."}, {0, 1, 0, 0, 0}),  // a left end on the right edge
-        makePuzzle({".....", ".....", ".....", ".....", "..T.."}, {0, 1, 0, 0, 0}),  // a top end on the bottom edge
-        makePuzzle(empty, {1000, 0, 0, 0, 0}),
-        makePuzzle(empty, {1, 0, 0, 0, 0}, {-3}),
-        makePuzzle(empty, {-1, 0, 0, 0, 0}),
-    };
-    for (const PuzzleState& puzzle : cases) {
+    for (const PuzzleState& puzzle : impossiblePuzzles()) {
         const SolutionCount count = countExactSolutions(puzzle, 2);
         EXPECT_FALSE(count.cancelled);
         EXPECT_TRUE(count.solutions.empty()) << boardPicture(puzzle)[0];
+        EXPECT_EQ(DirectSearch(puzzle, 1'000'000).solve(), ExactAnswer::NoSolution) << boardPicture(puzzle)[0];
     }
     // Every row numbered, one number raised: the rows hold a ship cell more
     // than the fleet. Counting alone would take a long search to refute it.
     PuzzleState oneCellTooMany = generatePuzzle(withDefaultFleet(20, 20, 3)).value().puzzle;
     ++oneCellTooMany.rowClue[7];
     EXPECT_TRUE(countExactSolutions(oneCellTooMany, 1).solutions.empty());
+    EXPECT_EQ(DirectSearch(oneCellTooMany, 10).solve(), ExactAnswer::NoSolution);
 
-    ExactSolver exact(makePuzzle(empty, {1, 0, 0, 0, 0}));
+    ExactSolver exact(makePuzzle(Picture(5, "....."), {1, 0, 0, 0, 0}));
     EXPECT_EQ(exact.solve(exact.columnCount(6, 0)), ExactAnswer::NoSolution);
     EXPECT_EQ(exact.solve(exact.piece(3, 3, 99)), ExactAnswer::NoSolution);
     EXPECT_EQ(exact.solve(exact.piece(3, 3, PIECE_SHIP)), ExactAnswer::Found);

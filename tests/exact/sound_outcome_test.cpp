@@ -146,11 +146,13 @@ const HandCase HAND_CASES[] = {
     {"UnsolvableStays", TWO_SOLUTIONS, BROKEN, STATUS_UNSOLVABLE, 0, 0, STATUS_UNSOLVABLE, BROKEN, 0, 0},
 };
 
-class HandMadeDeductions : public ::testing::TestWithParam<HandCase> {};
+// Each case answered by the direct search and by the SAT encoding alone
+// (no tries of the direct search).
+class HandMadeDeductions : public ::testing::TestWithParam<std::tuple<HandCase, long>> {};
 
 TEST_P(HandMadeDeductions, SettleAsExpected)
 {
-    const HandCase& c = GetParam();
+    const HandCase& c = std::get<0>(GetParam());
     const PuzzleState composed = makePuzzle(c.puzzle, {3, 0, 0, 0, 0}, {1, 0, 1, 0, 1}, {1, 0, 1, 0, 1});
     PuzzleState solved = makePuzzle(c.deducedBoard, {3, 0, 0, 0, 0}, {1, 0, 1, 0, 1}, {1, 0, 1, 0, 1});
     for (int x = 1; x <= 5; ++x) {
@@ -159,7 +161,7 @@ TEST_P(HandMadeDeductions, SettleAsExpected)
     solved.solveStatus = Status(c.deducedStatus);
     solved.altCellX = c.altX;
     solved.altCellY = c.altY;
-    ASSERT_TRUE(makeOutcomeSound(composed, solved));
+    ASSERT_TRUE(makeOutcomeSound(composed, solved, nullptr, std::get<1>(GetParam())));
     EXPECT_EQ(solved.solveStatus, c.expectedStatus);
     if (c.expectedBoard.empty()) {
         EXPECT_EQ(outcomeFault(composed, solved, true), std::nullopt);
@@ -175,8 +177,64 @@ TEST_P(HandMadeDeductions, SettleAsExpected)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SoundOutcome, HandMadeDeductions, ::testing::ValuesIn(HAND_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SoundOutcome, HandMadeDeductions,
+                         ::testing::Combine(::testing::ValuesIn(HAND_CASES), ::testing::Values(DIRECT_SEARCH_TRIES, 0L)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == 0 ? "Encoded" : "");
+                         });
+
+// Larger puzzles than the brute-force counter can judge: the direct search,
+// the SAT encoding alone, and the two together (a budget of a few tries,
+// so that the encoding takes over midway) settle on the same status and
+// circle, and keep or replace the deductions' board alike.
+TEST(SoundOutcome, DirectSearchAndEncodingAgree)
+{
+    int alternatives = 0;
+    for (const Family& family : {Family{9, 2, 6}, Family{10, 0, 10}, Family{12, 4, 8}, Family{14, 8, 10}}) {
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            const PuzzleState composed =
+                generatePuzzle(withDefaultFleet(family.size, family.size, seed, family.uncluedLines, family.givenCells))
+                    .value()
+                    .puzzle;
+            PuzzleState deduced = composed;
+            autoSolve(deduced);
+            PuzzleState direct = deduced;
+            PuzzleState encoded = deduced;
+            PuzzleState both = deduced;
+            ASSERT_TRUE(makeOutcomeSound(composed, direct, nullptr, 1'000'000));
+            ASSERT_TRUE(makeOutcomeSound(composed, encoded, nullptr, 0));
+            ASSERT_TRUE(makeOutcomeSound(composed, both, nullptr, 20));
+            const std::string where = std::to_string(family.size) + " seed " + std::to_string(seed);
+            for (const PuzzleState* other : {&encoded, &both}) {
+                EXPECT_EQ(direct.solveStatus, other->solveStatus) << where;
+                EXPECT_EQ(direct.altCellX, other->altCellX) << where;
+                EXPECT_EQ(direct.altCellY, other->altCellY) << where;
+                EXPECT_EQ(direct.cells == deduced.cells, other->cells == deduced.cells) << where;
+            }
+            if (direct.solveStatus == STATUS_NONE || direct.solveStatus == STATUS_ALTERNATIVE) {
+                EXPECT_EQ(findSolutionFault(direct), std::nullopt) << where;
+                EXPECT_EQ(findSolutionFault(encoded), std::nullopt) << where;
+            }
+            alternatives += direct.solveStatus == STATUS_ALTERNATIVE;
+        }
+    }
+    EXPECT_GE(alternatives, 10);
+}
+
+// No ship at all: the all-sea board has no ship cell to be sea elsewhere,
+// and is the only solution.
+TEST(SoundOutcome, AnEmptyFleetHasOneSolution)
+{
+    const PuzzleState composed = makePuzzle(Picture(5, "....."), {0, 0, 0, 0, 0});
+    for (const long tries : {DIRECT_SEARCH_TRIES, 0L}) {
+        PuzzleState solved = makePuzzle(Picture(5, "~~~~~"), {0, 0, 0, 0, 0});
+        solved.solveStatus = STATUS_ALTERNATIVE;
+        solved.altCellX = solved.altCellY = 3;
+        ASSERT_TRUE(makeOutcomeSound(composed, solved, nullptr, tries));
+        EXPECT_EQ(solved.solveStatus, STATUS_NONE) << tries;
+    }
+}
 
 TEST(SoundOutcome, CancelledBeforeItSettlesSaysSo)
 {
