@@ -275,11 +275,14 @@ void ExactSolver::fix(const Conditions& conditions)
     for (const int literal : conditions.literals) sat_.addClause({literal});
 }
 
-ExactAnswer ExactSolver::solve(const Conditions& conditions)
+ExactAnswer ExactSolver::solve(const Conditions& conditions, long conflictLimit)
 {
-    switch (sat_.solve(conditions.literals)) {
+    const SatAnswer answer = sat_.solve(conditions.literals, conflictLimit);
+    gaveUp_ = answer == SatAnswer::GaveUp;
+    switch (answer) {
     case SatAnswer::Unsatisfiable: return ExactAnswer::NoSolution;
-    case SatAnswer::Cancelled: return ExactAnswer::Cancelled;
+    case SatAnswer::Cancelled:
+    case SatAnswer::GaveUp: return ExactAnswer::Cancelled;
     case SatAnswer::Satisfiable: break;
     }
     ShipGrid ship{};

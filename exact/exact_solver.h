@@ -85,8 +85,11 @@ public:
     void fix(const Conditions& conditions);
 
     // Looks for a solution of the rules (fixed conditions included) that
-    // meets these conditions too.
-    ExactAnswer solve(const Conditions& conditions);
+    // meets these conditions too. With a conflict limit (SatSolver::solve)
+    // the query may give up: Cancelled, and gaveUp() says so.
+    ExactAnswer solve(const Conditions& conditions, long conflictLimit = SatSolver::NO_CONFLICT_LIMIT);
+    // Whether the last Cancelled answer came from the conflict limit.
+    bool gaveUp() const { return gaveUp_; }
 
     // Whether the complete board (every cell sea or a ship piece whose shape
     // matches its neighbours) is a solution meeting the conditions. Found
@@ -119,4 +122,5 @@ private:
     std::array<std::array<std::array<int, PIECE_MIDDLE - PIECE_SINGLE + 1>, TABLE_SIZE>, TABLE_SIZE> shapes_{};
     Conditions puzzleConditions_;
     CellTable solution_{};
+    bool gaveUp_ = false;
 };

@@ -4,6 +4,9 @@
 
 #include <cadical.hpp>
 
+#include <algorithm>
+#include <climits>
+
 class SatSolver::CancelCheck : public CaDiCaL::Terminator {
 public:
     explicit CancelCheck(const std::atomic<bool>* cancel) : cancel_(cancel) {}
@@ -44,16 +47,18 @@ void SatSolver::addClause(std::span<const int> literals)
     solver_->add(0);
 }
 
-SatAnswer SatSolver::solve(std::span<const int> assumptions)
+SatAnswer SatSolver::solve(std::span<const int> assumptions, long conflictLimit)
 {
-    if (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) return SatAnswer::Cancelled;
+    const auto cancelled = [this] { return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed); };
+    if (cancelled()) return SatAnswer::Cancelled;
     // Every variable handed out exists for the solver, used in a clause or not.
     solver_->reserve(variables_);
     for (const int literal : assumptions) solver_->assume(literal);
+    if (conflictLimit != NO_CONFLICT_LIMIT) solver_->limit("conflicts", int(std::min<long>(conflictLimit, INT_MAX)));
     switch (solver_->solve()) {
     case 10: return SatAnswer::Satisfiable;
     case 20: return SatAnswer::Unsatisfiable;
-    default: return SatAnswer::Cancelled;  // no limits are set: only the terminator stops a query
+    default: return cancelled() || conflictLimit == NO_CONFLICT_LIMIT ? SatAnswer::Cancelled : SatAnswer::GaveUp;
     }
 }
 

@@ -11,7 +11,12 @@ namespace CaDiCaL {
 class Solver;
 }
 
-enum class SatAnswer { Satisfiable, Unsatisfiable, Cancelled };
+enum class SatAnswer {
+    Satisfiable,
+    Unsatisfiable,
+    Cancelled,  // stopped by the cancel flag
+    GaveUp,     // stopped at the query's conflict limit
+};
 
 // Literals are DIMACS style: variable v is v, its negation -v.
 class SatSolver {
@@ -32,7 +37,10 @@ public:
 
     // Whether the clauses and the assumptions hold together. The
     // assumptions last for this query only.
-    SatAnswer solve(std::span<const int> assumptions);
+    // With a conflict limit, the query gives up after that many conflicts:
+    // a count, not a time, so the same query gives up on every machine.
+    SatAnswer solve(std::span<const int> assumptions, long conflictLimit = NO_CONFLICT_LIMIT);
+    static constexpr long NO_CONFLICT_LIMIT = -1;
 
     // The literal's value in the model of the last Satisfiable answer, which
     // the next clause or query ends.

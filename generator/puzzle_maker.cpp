@@ -22,6 +22,11 @@ constexpr int FLEET_PLACEMENTS = 12;
 // tightest default fleets, of 6 x 17 and 17 x 6 boards, within 150).
 constexpr int PLACEMENT_SEARCHES = 1000;
 constexpr long SHIP_POSITIONS = 2000;
+// Taking a clue away is a choice, and on a large board with few numbers
+// left one uniqueness question could take a minute: past this many
+// conflicts (a count, so a seed still makes the same puzzle everywhere,
+// and a few hundred milliseconds on a 20 x 20 board) the clue stays.
+constexpr long TAKE_AWAY_CONFLICTS = 5000;
 
 struct Place {
     int x;
@@ -261,7 +266,8 @@ Maker::Step Maker::giveUntilSolved(PuzzleState& puzzle, const CellTable& hidden)
 
 // Tries the given cells (and the numbers) in a random order, and takes
 // each away for good when the puzzle keeps its one solution and the
-// deductions of the level asked for still solve it.
+// deductions of the level asked for still solve it. A clue whose
+// uniqueness question needs more than TAKE_AWAY_CONFLICTS stays.
 Maker::Step Maker::takeAway(PuzzleState& puzzle, const CellTable& hidden, const Conditions& another)
 {
     std::vector<Clue> clues;
@@ -277,8 +283,8 @@ Maker::Step Maker::takeAway(PuzzleState& puzzle, const CellTable& hidden, const 
     for (const Clue& clue : clues) {
         PuzzleState fewer = puzzle;
         takeAwayClue(fewer, clue);
-        const ExactAnswer unique = exact_.solve(exact_.conditionsOf(fewer) + another);
-        if (unique == ExactAnswer::Cancelled) return Step::Stopped;
+        const ExactAnswer unique = exact_.solve(exact_.conditionsOf(fewer) + another, TAKE_AWAY_CONFLICTS);
+        if (unique == ExactAnswer::Cancelled && !exact_.gaveUp()) return Step::Stopped;
         if (unique == ExactAnswer::NoSolution) {
             const DeductionRun run = runDeductions(fewer, hidden, options_.level, limits_);
             if (run.cancelled) return Step::Stopped;

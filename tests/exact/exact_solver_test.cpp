@@ -185,6 +185,25 @@ TEST(ExactSolver, FirstShipThatIsSeaInTheOtherInScanOrder)
     EXPECT_EQ(firstShipThatIsSeaIn(b.cells, a.cells), std::nullopt);
 }
 
+// A conflict limit stops a hard query with nothing decided; the same query
+// without it answers. The cancel flag is not a limit reached.
+TEST(ExactSolver, ConflictLimitGivesUpAHardQuery)
+{
+    // Every number of a 13 x 13 board and no given cell: many near solutions.
+    const GeneratedPuzzle generated = generatePuzzle(withDefaultFleet(13, 13, 1)).value();
+    ExactSolver exact(generated.puzzle);
+    exact.fix(exact.puzzleConditions());
+    EXPECT_EQ(exact.solve(exact.differsFrom(generated.solution), 1), ExactAnswer::Cancelled);
+    EXPECT_TRUE(exact.gaveUp());
+    EXPECT_NE(exact.solveOnce(exact.differsFrom(generated.solution)), ExactAnswer::Cancelled);
+    EXPECT_FALSE(exact.gaveUp());
+
+    std::atomic<bool> cancel{true};
+    ExactSolver cancelled(generated.puzzle, &cancel);
+    EXPECT_EQ(cancelled.solve(cancelled.puzzleConditions(), 1000), ExactAnswer::Cancelled);
+    EXPECT_FALSE(cancelled.gaveUp());
+}
+
 TEST(ExactSolver, CancelStopsAQueryAndIsNeverACount)
 {
     // Countless solutions: counting up to a huge limit runs until cancelled.
