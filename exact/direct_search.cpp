@@ -249,12 +249,20 @@ bool DirectSearch::propagate(Board& board) const
     return true;
 }
 
-bool DirectSearch::isSolution(const Board& board) const
+ShipGrid DirectSearch::shipsOf(const Board& board) const
 {
     ShipGrid ship{};
     for (int x = 1; x <= width_; ++x) {
         for (int y = 1; y <= height_; ++y) ship[x][y] = board.cells[x][y] == SHIP;
     }
+    return ship;
+}
+
+// The marks already keep every rule on a complete board; this looks at the
+// board once more, rule by rule, so that a fault in them cannot show a
+// false solution.
+bool DirectSearch::isSolution(const ShipGrid& ship) const
+{
     for (const GivenShape& given : shapes_) {
         const Piece shape = shapeFromNeighbours(ship, given.cell.x, given.cell.y);
         if (given.piece != PIECE_SHIP ? shape != given.piece : shape == PIECE_SEA) return false;
@@ -284,11 +292,8 @@ bool DirectSearch::isSolution(const Board& board) const
 ExactAnswer DirectSearch::search(const Board& board)
 {
     if (board.unknown == 0) {
-        if (!isSolution(board)) return ExactAnswer::NoSolution;
-        ShipGrid ship{};
-        for (int x = 1; x <= width_; ++x) {
-            for (int y = 1; y <= height_; ++y) ship[x][y] = board.cells[x][y] == SHIP;
-        }
+        const ShipGrid ship = shipsOf(board);
+        if (!isSolution(ship)) return ExactAnswer::NoSolution;
         solution_ = solutionBoard(ship, width_, height_);
         return ExactAnswer::Found;
     }

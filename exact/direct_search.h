@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exact/exact_solver.h"
+#include "exact/puzzle_rules.h"
 #include "model/puzzle_state.h"
 
 class DirectSearch {
@@ -22,7 +23,8 @@ public:
     // true, and answers Cancelled; gaveUp() tells the two apart.
     DirectSearch(const PuzzleState& puzzle, long tryBudget, const std::atomic<bool>* cancel = nullptr);
 
-    // Whether the complete board is a solution, as ExactSolver::check.
+    // Whether the complete board is a solution, as ExactSolver::check. A
+    // complete board needs no try, whatever the budget.
     ExactAnswer check(const CellTable& board);
     // Looks for a solution.
     ExactAnswer solve();
@@ -58,7 +60,8 @@ private:
     bool markByMiddles(Board& board) const;
     bool markByFleet(Board& board) const;
     bool markBySeaOnOneOf(Board& board) const;
-    bool isSolution(const Board& board) const;
+    ShipGrid shipsOf(const Board& board) const;
+    bool isSolution(const ShipGrid& ship) const;
     ExactAnswer search(const Board& board);
     ExactAnswer answerFrom(Board board);
 

@@ -224,22 +224,9 @@ Conditions ExactSolver::piece(int x, int y, int piece)
     return {{sat_.falseLiteral()}};
 }
 
-std::vector<BoardCell> ExactSolver::shipCellsOf(const CellTable& board) const
-{
-    std::vector<BoardCell> cells;
-    for (int x = 1; x <= width_; ++x) {
-        for (int y = 1; y <= height_; ++y) {
-            if (isShipPiece(board[x][y].piece)) cells.push_back({x, y});
-        }
-    }
-    return cells;
-}
-
 Conditions ExactSolver::differsFrom(const CellTable& board)
 {
-    // Every solution has as many ship cells as the fleet, so another one
-    // has sea on some ship cell of `board`.
-    return seaOnOneOf(shipCellsOf(board));
+    return seaOnOneOf(shipCellsOf(board, width_, height_));
 }
 
 Conditions ExactSolver::seaOnOneOf(const std::vector<BoardCell>& cells)
@@ -266,7 +253,7 @@ ExactAnswer ExactSolver::solveOnce(const Conditions& guard, const Conditions& mo
 void ExactSolver::exclude(const CellTable& board)
 {
     std::vector<int> clause{sat_.falseLiteral()};
-    for (const BoardCell& cell : shipCellsOf(board)) clause.push_back(-ship(cell.x, cell.y));
+    for (const BoardCell& cell : shipCellsOf(board, width_, height_)) clause.push_back(-ship(cell.x, cell.y));
     sat_.addClause(clause);
 }
 

@@ -8,14 +8,9 @@
 #include <atomic>
 #include <vector>
 
+#include "exact/puzzle_rules.h"
 #include "exact/sat_solver.h"
 #include "model/puzzle_state.h"
-
-struct BoardCell {
-    int x;
-    int y;
-    bool operator==(const BoardCell&) const = default;
-};
 
 enum class ExactAnswer {
     Found,       // a solution: solution() holds it
@@ -107,7 +102,6 @@ private:
     int anyOf(const std::vector<int>& literals);
     int impliesAll(const std::vector<int>& literals);
     int shapeLiteral(int x, int y, int piece);
-    std::vector<BoardCell> shipCellsOf(const CellTable& board) const;
     void encodeShips(const PuzzleState& puzzle);
     Conditions lineCount(std::vector<int>& atLeast, const std::vector<int>& cells, int count);
 

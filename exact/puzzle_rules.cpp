@@ -41,3 +41,14 @@ bool numbersCanAddUp(const LineTable& clues, int lines, int length, int shipCell
     return numbered <= shipCells && shipCells - numbered <= unnumbered * length;
 }
 
+
+std::vector<BoardCell> shipCellsOf(const CellTable& board, int width, int height)
+{
+    std::vector<BoardCell> cells;
+    for (int x = 1; x <= width; ++x) {
+        for (int y = 1; y <= height; ++y) {
+            if (isShipPiece(board[x][y].piece)) cells.push_back({x, y});
+        }
+    }
+    return cells;
+}

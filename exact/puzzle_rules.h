@@ -2,8 +2,15 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "model/puzzle_state.h"
+
+struct BoardCell {
+    int x;
+    int y;
+    bool operator==(const BoardCell&) const = default;
+};
 
 using ShipGrid = std::array<std::array<bool, TABLE_SIZE>, TABLE_SIZE>;
 
@@ -18,3 +25,8 @@ CellTable solutionBoard(const ShipGrid& ship, int width, int height);
 // cells) can add up to the fleet's ship cells, the lines without a number
 // taking the rest.
 bool numbersCanAddUp(const LineTable& clues, int lines, int length, int shipCells);
+
+// The ship cells (of any shape) of the width x height board, in scan order
+// (x in the outer loop, y in the inner). Every solution has as many as the
+// fleet, so another solution has sea on one of a solution's ship cells.
+std::vector<BoardCell> shipCellsOf(const CellTable& board, int width, int height);

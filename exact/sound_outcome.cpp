@@ -2,6 +2,7 @@
 // the direct search and, when that gives up, by the SAT encoding.
 #include "exact/sound_outcome.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "exact/direct_search.h"
@@ -21,32 +22,21 @@ template <class Solver>
 OtherSolution findOtherSolution(Solver& exact, const PuzzleState& solved, std::optional<BoardCell> circled)
 {
     const CellTable& shown = solved.cells;
-    const auto isShipCell = [&](int x, int y) { return isInterior(solved, x, y) && isShapedPiece(shown[x][y].piece); };
-    if (circled && isShipCell(circled->x, circled->y)) {
+    const std::vector<BoardCell> shipCells = shipCellsOf(shown, solved.boardWidth, solved.boardHeight);
+    if (circled && std::ranges::find(shipCells, *circled) != shipCells.end()) {
         const ExactAnswer answer = exact.solveWithSeaOnOneOf({*circled});
         if (answer != ExactAnswer::NoSolution) return {answer, *circled};
-    }
-    // Every solution has as many ship cells as the fleet, so another one
-    // has sea on some ship cell of `shown`.
-    std::vector<BoardCell> shipCells;
-    for (int x = 1; x < TABLE_SIZE - 1; ++x) {
-        for (int y = 1; y < TABLE_SIZE - 1; ++y) {
-            if (isShipCell(x, y)) shipCells.push_back({x, y});
-        }
     }
     const ExactAnswer answer = exact.solveWithSeaOnOneOf(shipCells);
     if (answer != ExactAnswer::Found) return {answer};
     // That solution names one cell; an earlier ship cell in scan order may
-    // be sea in yet another solution. One question covers all of them, and
-    // each answer moves the cell further forward.
+    // be sea in yet another solution. One question covers all of them (but
+    // the circled one, already asked about), and each answer moves the cell
+    // further forward.
     BoardCell found = *firstShipThatIsSeaIn(shown, exact.solution());
     for (;;) {
-        std::vector<BoardCell> earlier;
-        for (int x = 1; x <= found.x; ++x) {
-            for (int y = 1; y < TABLE_SIZE - 1 && BoardCell{x, y} != found; ++y) {
-                if (isShipCell(x, y) && BoardCell{x, y} != circled) earlier.push_back({x, y});
-            }
-        }
+        std::vector<BoardCell> earlier(shipCells.begin(), std::ranges::find(shipCells, found));
+        if (circled) std::erase(earlier, *circled);
         if (earlier.empty()) return {ExactAnswer::Found, found};
         const ExactAnswer answer = exact.solveWithSeaOnOneOf(earlier);
         if (answer == ExactAnswer::Cancelled) return {answer};

@@ -1,5 +1,6 @@
 #include "play/mistake_check.h"
 
+#include "exact/direct_search.h"
 #include "exact/exact_solver.h"
 
 std::vector<BoardCell> playerPieces(const PuzzleState& state)
@@ -72,6 +73,7 @@ bool isBoardComplete(const PuzzleState& state)
 bool isSolvedBoard(const PuzzleState& state)
 {
     if (!isBoardComplete(state)) return false;
-    ExactSolver exact(state);
-    return exact.check(state.cells, exact.puzzleConditions()) == ExactAnswer::Found;
+    // Checking a complete board takes no try: the direct search answers
+    // without building the SAT encoding.
+    return DirectSearch(state, 0).check(state.cells) == ExactAnswer::Found;
 }

@@ -14,17 +14,6 @@ namespace {
 
 constexpr long NO_LIMIT = 1'000'000'000;
 
-std::vector<BoardCell> shipCellsOf(const PuzzleState& puzzle, const CellTable& board)
-{
-    std::vector<BoardCell> cells;
-    for (int x = 1; x <= puzzle.boardWidth; ++x) {
-        for (int y = 1; y <= puzzle.boardHeight; ++y) {
-            if (isShapedPiece(board[x][y].piece)) cells.push_back({x, y});
-        }
-    }
-    return cells;
-}
-
 // A solution, then one with sea on a ship cell of the first: found exactly
 // when the counter finds one and two solutions.
 TEST(DirectSearch, AnswersAgreeWithTheBruteForceCounter)
@@ -46,7 +35,7 @@ TEST(DirectSearch, AnswersAgreeWithTheBruteForceCounter)
             if (solutions == 1) {
                 EXPECT_EQ(boardPicture(withBoard(puzzle, first)), boardPicture(withBoard(puzzle, only))) << where;
             }
-            ASSERT_EQ(search.solveWithSeaOnOneOf(shipCellsOf(puzzle, first)) == ExactAnswer::Found, solutions == 2) << where;
+            ASSERT_EQ(search.solveWithSeaOnOneOf(shipCellsOf(first, puzzle.boardWidth, puzzle.boardHeight)) == ExactAnswer::Found, solutions == 2) << where;
             if (solutions == 2) {
                 EXPECT_EQ(findSolutionFault(withBoard(puzzle, search.solution())), std::nullopt) << where;
                 EXPECT_NE(boardPicture(withBoard(puzzle, search.solution())), boardPicture(withBoard(puzzle, first)));
