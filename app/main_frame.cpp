@@ -30,8 +30,12 @@ QString droppedFile(const QMimeData* data)
 }
 }  // namespace
 
-CMainFrame::CMainFrame(PuzzleState& state, CTavrolinApp& app, QWidget* parent)
-    : QMainWindow(parent), app_(app), view_(new CTavrolinView(state, this)), scroller_(new QScrollArea(this))
+CMainFrame::CMainFrame(PuzzleSession& session, CTavrolinApp& app, QWidget* parent)
+    : QMainWindow(parent),
+      session_(session),
+      app_(app),
+      view_(new CTavrolinView(session, this)),
+      scroller_(new QScrollArea(this))
 {
     setWindowTitle(QStringLiteral("簡易タヴロリン"));
     // The picture keeps its size: a larger window shows it in the middle on
@@ -43,7 +47,7 @@ CMainFrame::CMainFrame(PuzzleState& state, CTavrolinApp& app, QWidget* parent)
     scroller_->viewport()->setPalette(teal);
     // Until the first paint fits it, the view takes the size the board
     // would have in the classic window, so that there is a first paint.
-    const ScreenSize first = fittedClientSize(state, CLASSIC_DECORATION);
+    const ScreenSize first = fittedClientSize(session.puzzle(), CLASSIC_DECORATION);
     view_->setFixedSize(first.width, first.height);
     scroller_->setWidget(view_);
     setCentralWidget(scroller_);
@@ -114,7 +118,7 @@ void CMainFrame::routeCommand(int command)
 {
     if (view_->solving()) return;
     // The document and the frame carry no commands of their own.
-    if (handleViewCommand(command, *view_, app_.printer())) return;
+    if (handleViewCommand(command, session_, *view_, app_.printer())) return;
     app_.handleCommand(command, *this);
 }
 
@@ -125,7 +129,7 @@ void CMainFrame::fitToBoard()
     const QSize inner = size() - scroller_->size();
     const QSize outer = frameGeometry().size() - geometry().size();
     const QSize decoration = inner + outer;
-    const ScreenSize client = fittedClientSize(view_->puzzle(), {decoration.width(), decoration.height()});
+    const ScreenSize client = fittedClientSize(session_.puzzle(), {decoration.width(), decoration.height()});
     view_->setFixedSize(client.width, client.height);
 
     QSize wanted = QSize(client.width, client.height) + inner;
@@ -148,7 +152,7 @@ void CMainFrame::fitToBoard()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (!offerToSaveChanges(*view_)) {
+    if (!offerToSaveChanges(session_, *view_)) {
         event->ignore();
         return;
     }
@@ -193,5 +197,5 @@ void CMainFrame::fillRecentFilesMenu(QMenu* menu)
 
 void CMainFrame::openFile(const QString& path)
 {
-    if (!view_->solving() && offerToSaveChanges(*view_)) openPuzzleFile(*view_, path);
+    if (!view_->solving() && offerToSaveChanges(session_, *view_)) openPuzzleFile(session_, *view_, path);
 }

@@ -6,7 +6,7 @@
 
 #include <QMainWindow>
 
-#include "model/puzzle_state.h"
+#include "play/puzzle_session.h"
 
 class CTavrolinApp;
 class CTavrolinView;
@@ -17,8 +17,9 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    CMainFrame(PuzzleState& state, CTavrolinApp& app, QWidget* parent = nullptr);
+    CMainFrame(PuzzleSession& session, CTavrolinApp& app, QWidget* parent = nullptr);
 
+    PuzzleSession& session() const { return session_; }
     CTavrolinView* view() const { return view_; }
 
     // Hands a command number to the first table that knows it.
@@ -42,6 +43,7 @@ private:
     // screen where that is smaller; no smaller than that.
     void fitToBoard();
 
+    PuzzleSession& session_;
     CTavrolinApp& app_;
     CTavrolinView* view_;
     QScrollArea* scroller_;

@@ -165,7 +165,7 @@ CPuzzleMakerProgress::CPuzzleMakerProgress(const MakerOptions& options, QWidget*
 
     connect(&maker_, &CBackgroundJob::tick, this, &CPuzzleMakerProgress::showProgress);
     connect(&maker_, &CBackgroundJob::ended, this, &CPuzzleMakerProgress::showOutcome);
-    maker_.start([this] { result_ = makePuzzle(options_, &control_); });
+    maker_.start([this] { result_ = makePuzzle(options_, &cancel_, &progress_); });
     showProgress();
 }
 
@@ -181,20 +181,20 @@ void CPuzzleMakerProgress::showOutcome()
 void CPuzzleMakerProgress::reject()
 {
     maker_.stop();
-    result_ = {std::nullopt, MakerError::Cancelled};
+    result_ = {std::nullopt, std::nullopt, StopReason::Cancelled};
     QDialog::reject();
 }
 
 void CPuzzleMakerProgress::showProgress()
 {
-    const int attempt = control_.attempt.load();
-    const int attempts = control_.attempts.load();
+    const int attempt = progress_.attempt.load();
+    const int attempts = progress_.attempts.load();
     QString text = QStringLiteral("%1（経過 %2 秒、Esc で中止）")
-                       .arg(stageText(control_.stage.load()))
+                       .arg(stageText(progress_.stage.load()))
                        .arg(maker_.elapsedSeconds());
     if (attempt > 1) text += QStringLiteral("\n艦隊の配置をやり直しています（%1 / %2 回目）").arg(attempt).arg(attempts);
     message_->setText(text);
-    const int total = control_.total.load();
+    const int total = progress_.total.load();
     bar_->setRange(0, std::max(total, 1));
-    bar_->setValue(std::clamp(control_.done.load(), 0, std::max(total, 1)));
+    bar_->setValue(std::clamp(progress_.done.load(), 0, std::max(total, 1)));
 }

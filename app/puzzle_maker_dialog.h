@@ -4,13 +4,11 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 
 #include <QDialog>
 
-#include "app/background_job.h"
-
 #include "generator/puzzle_maker.h"
+#include "view/background_job.h"
 
 class QCheckBox;
 class QComboBox;
@@ -70,11 +68,12 @@ private:
     void showOutcome();
 
     MakerOptions options_;
-    MakerControl control_;
+    CancelToken cancel_;
+    MakerProgress progress_;
     MakerResult result_;
     QLabel* message_;
     QProgressBar* bar_;
-    CBackgroundJob maker_{control_.cancel, 200};  // last: stopped before what it writes goes
+    CBackgroundJob maker_{[this] { cancel_.cancel(); }, 200};  // last: stopped before what it writes goes
 };
 
 // The level's name in the window.

@@ -17,9 +17,9 @@ constexpr int SOLUTIONS_SHOWN = 2;
 
 }  // namespace
 
-CBoardPicture::CBoardPicture(const PuzzleState& puzzle, const CellTable& board, const std::vector<BoardCell>& marked,
+CBoardPicture::CBoardPicture(const ComposedPuzzle& puzzle, const CellTable& board, const std::vector<BoardCell>& marked,
                              QWidget* parent)
-    : QWidget(parent), width_(puzzle.boardWidth), height_(puzzle.boardHeight), board_(board), marked_(marked)
+    : QWidget(parent), width_(puzzle.width), height_(puzzle.height), board_(board), marked_(marked)
 {
     setFixedSize(PICTURE_CELL * width_ + 1, PICTURE_CELL * height_ + 1);
 }
@@ -44,7 +44,7 @@ void CBoardPicture::paintEvent(QPaintEvent*)
     for (const BoardCell& cell : marked_) painter.drawRect(square(cell.x, cell.y).adjusted(1.5, 1.5, -0.5, -0.5));
 }
 
-CSolutionCheckDialog::CSolutionCheckDialog(const PuzzleState& puzzle, QWidget* parent)
+CSolutionCheckDialog::CSolutionCheckDialog(const ComposedPuzzle& puzzle, QWidget* parent)
     : QDialog(parent), puzzle_(puzzle), message_(new QLabel(this)),
       button_(new QPushButton(QStringLiteral("キャンセル"), this))
 {
@@ -77,7 +77,7 @@ void CSolutionCheckDialog::showProgress()
 
 QString CSolutionCheckDialog::answer() const
 {
-    if (working() || found_.cancelled) return {};
+    if (working() || found_.stopped) return {};
     switch (found_.solutions.size()) {
     case 0: return QStringLiteral("この問題には解がありません。");
     case 1: return QStringLiteral("この問題の解は一つだけです。");

@@ -3,14 +3,12 @@
 // solutions drawn side by side and the cells where they differ marked.
 #pragma once
 
-#include <atomic>
 #include <vector>
 
 #include <QDialog>
 
-#include "app/background_job.h"
-
 #include "exact/solution_count.h"
+#include "view/background_job.h"
 
 class QLabel;
 class QPushButton;
@@ -20,7 +18,7 @@ class CBoardPicture : public QWidget {
     Q_OBJECT
 
 public:
-    CBoardPicture(const PuzzleState& puzzle, const CellTable& board, const std::vector<BoardCell>& marked,
+    CBoardPicture(const ComposedPuzzle& puzzle, const CellTable& board, const std::vector<BoardCell>& marked,
                   QWidget* parent = nullptr);
 
 protected:
@@ -39,7 +37,7 @@ class CSolutionCheckDialog : public QDialog {
     Q_OBJECT
 
 public:
-    CSolutionCheckDialog(const PuzzleState& puzzle, QWidget* parent = nullptr);
+    CSolutionCheckDialog(const ComposedPuzzle& puzzle, QWidget* parent = nullptr);
 
     bool working() const { return check_.running(); }
     // The answer's text, once the check has ended.
@@ -52,10 +50,10 @@ private:
     void showProgress();
     void showAnswer();
 
-    PuzzleState puzzle_;
+    ComposedPuzzle puzzle_;
     SolutionCount found_;
-    std::atomic<bool> cancel_{false};
+    CancelToken cancel_;
     QLabel* message_;
     QPushButton* button_;
-    CBackgroundJob check_{cancel_, 1000};  // last: stopped before what it writes goes
+    CBackgroundJob check_{[this] { cancel_.cancel(); }, 1000};  // last: stopped before what it writes goes
 };

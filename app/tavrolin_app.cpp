@@ -27,7 +27,7 @@ const char* const USAGE =
 // the window asks, stands for the exit confirmation.
 void onExit(CMainFrame& mainWindow)
 {
-    if (!mainWindow.view()->history().hasUnsavedWork(mainWindow.view()->puzzle())) {
+    if (!mainWindow.session().hasUnsavedWork()) {
         CExitConfirmDialog dialog(&mainWindow);
         if (runModal(dialog) != ID_OK) return;
     }
@@ -77,16 +77,13 @@ int CTavrolinApp::run(int argc, char** argv)
 
 CMainFrame& CTavrolinApp::showMainWindow(const QString& startupFile)
 {
-    if (!startupFile.isEmpty()) {
-        // The start-up puzzle is made now instead of at the first paint, so
-        // that a failed load leaves it in place, showing the read error.
-        resetPuzzle(puzzle_);
-        puzzle_.resizePending = 1;
-    }
-    frame_ = std::make_unique<CMainFrame>(puzzle_, *this);
-    if (!startupFile.isEmpty()) frame_->view()->history().markSaved(puzzle_);
+    // With a file to open, the start-up puzzle is made now instead of at the
+    // first paint, so that a failed load leaves it in place, showing the
+    // read error.
+    if (!startupFile.isEmpty()) session_.resetNow();
+    frame_ = std::make_unique<CMainFrame>(session_, *this);
     frame_->show();
-    if (!startupFile.isEmpty()) openPuzzleFile(*frame_->view(), startupFile);
+    if (!startupFile.isEmpty()) openPuzzleFile(session_, *frame_->view(), startupFile);
     return *frame_;
 }
 
@@ -104,7 +101,7 @@ bool CTavrolinApp::handleCommand(int command, CMainFrame& mainWindow)
     case CMD_HELP_CREATE: showDialog<CCreateHelpDialog>(&mainWindow); return true;
     case CMD_HELP_SOLVE: showDialog<CSolveHelpDialog>(&mainWindow); return true;
     case CMD_HELP_CURRENT_MODE:
-        if (mainWindow.view()->puzzle().editMode == MODE_CREATE) {
+        if (mainWindow.session().puzzle().editMode == MODE_CREATE) {
             showDialog<CCreateHelpDialog>(&mainWindow);
         } else {
             showDialog<CSolveHelpDialog>(&mainWindow);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "model/puzzle_state.h"
+#include "play/puzzle_session.h"
 #include "print/page_printer.h"
 
 class CMainFrame;
@@ -34,6 +35,7 @@ public:
 
 private:
     PuzzleState puzzle_;
+    PuzzleSession session_{puzzle_};
     std::optional<PagePrinter> printer_;
     std::unique_ptr<CMainFrame> frame_;
 };

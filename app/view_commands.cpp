@@ -6,9 +6,8 @@
 #include "app/puzzle_maker_dialog.h"
 #include "app/recent_files.h"
 #include "app/solution_check_dialog.h"
-#include "model/puzzle_file.h"
 #include "model/text_export.h"
-#include "play/board_size.h"
+#include "play/puzzle_session.h"
 #include "view/tavrolin_view.h"
 
 namespace {
@@ -32,105 +31,95 @@ void reportWriteFailure(CTavrolinView& view, const QString& path, const std::str
 // a drop and the recent-files list all come through here. A file that
 // cannot be read keeps the puzzle and shows the read error on the status
 // line.
-LoadOutcome loadIntoView(CTavrolinView& view, const QString& path)
+LoadOutcome loadIntoView(PuzzleSession& session, CTavrolinView& view, const QString& path)
 {
-    LoadOutcome outcome = loadPuzzleFile(view.puzzle(), localPath(path));
-    if (outcome.loaded) {
-        rememberRecentFile(path);
-        view.history().markSaved(view.puzzle());
-    }
-    view.invalidateAll();
+    LoadOutcome outcome = session.load(localPath(path));
+    if (outcome.loaded) rememberRecentFile(path);
+    view.update();
     return outcome;
 }
 
-void onLoad(CTavrolinView& view)
+void onLoad(PuzzleSession& session, CTavrolinView& view)
 {
-    if (!offerToSaveChanges(view)) return;
-    if (const auto path = askFileToOpen(&view, PUZZLE_FILES)) openPuzzleFile(view, *path);
+    if (!offerToSaveChanges(session, view)) return;
+    if (const auto path = askFileToOpen(&view, PUZZLE_FILES)) openPuzzleFile(session, view, *path);
 }
 
 // True when the puzzle was saved.
-bool onSave(CTavrolinView& view)
+bool onSave(PuzzleSession& session, CTavrolinView& view)
 {
     const auto path = askFileToSave(&view, PUZZLE_FILES);
     if (!path) return false;
-    const auto error = savePuzzleFile(view.puzzle(), localPath(*path));
+    const auto error = session.save(localPath(*path));
     if (error) {
         reportWriteFailure(view, *path, *error);
     } else {
         rememberRecentFile(*path);
-        view.history().markSaved(view.puzzle());
     }
-    view.invalidateAll();
+    view.update();
     return !error;
 }
 
-void onExportText(CTavrolinView& view)
+void onExportText(const PuzzleSession& session, CTavrolinView& view)
 {
     const auto path = askFileToSave(&view, TEXT_FILES);
     if (!path) return;
-    if (const auto error = writeTextExport(view.puzzle(), localPath(*path))) reportWriteFailure(view, *path, *error);
-    view.invalidateAll();
+    if (const auto error = writeTextExport(session.puzzle(), localPath(*path))) reportWriteFailure(view, *path, *error);
+    view.update();
 }
 
-void onChangeSize(CTavrolinView& view)
+void onChangeSize(PuzzleSession& session, CTavrolinView& view)
 {
-    PuzzleState& state = view.puzzle();
     CSizeDialog dialog(&view);
-    dialog.newWidth = state.boardWidth;
-    dialog.newHeight = state.boardHeight;
-    if (runModal(dialog) != ID_OK || !offerToSaveChanges(view)) return;
-    applyBoardSize(state, dialog.newWidth, dialog.newHeight);
-    view.invalidateAll();
+    dialog.newWidth = session.puzzle().boardWidth;
+    dialog.newHeight = session.puzzle().boardHeight;
+    if (runModal(dialog) != ID_OK || !offerToSaveChanges(session, view)) return;
+    session.changeSize(dialog.newWidth, dialog.newHeight);
+    view.update();
 }
 
-void onCheckSolutions(CTavrolinView& view)
+void onCheckSolutions(const PuzzleSession& session, CTavrolinView& view)
 {
-    CSolutionCheckDialog dialog(view.puzzle(), &view);
+    CSolutionCheckDialog dialog(composedPart(session.puzzle()), &view);
     dialog.exec();
 }
 
 // The open puzzle is replaced only by a puzzle made; the composer is asked
 // about unsaved work before the maker starts.
-void onMakePuzzle(CTavrolinView& view)
+void onMakePuzzle(PuzzleSession& session, CTavrolinView& view)
 {
-    CPuzzleMakerDialog settings(view.puzzle().boardWidth, view.puzzle().boardHeight, &view);
-    if (runModal(settings) != ID_OK || !offerToSaveChanges(view)) return;
+    CPuzzleMakerDialog settings(session.puzzle().boardWidth, session.puzzle().boardHeight, &view);
+    if (runModal(settings) != ID_OK || !offerToSaveChanges(session, view)) return;
     const MakerOptions options = settings.options();
     CPuzzleMakerProgress progress(options, &view);
     progress.exec();
     const MakerResult& result = progress.result();
     if (!result.made) {
-        if (result.error != MakerError::Cancelled) {
-            showMessage(&view, QString::fromStdString(makerErrorMessageJapanese(result.error)));
-        }
+        if (result.error) showMessage(&view, QString::fromStdString(makerErrorMessageJapanese(*result.error)));
         return;
     }
-    view.puzzle() = result.made->puzzle;
-    view.showNotice(QStringLiteral("自動作成：%1（ｼｰﾄﾞ %2）").arg(levelText(result.made->level)).arg(options.seed));
-}
-
-void onUndo(CTavrolinView& view)
-{
-    if (takeBackOneStep(view.puzzle(), view.history())) view.invalidateAll();
+    session.made(result.made->puzzle);
+    const QString notice =
+        QStringLiteral("自動作成：%1（ｼｰﾄﾞ %2）").arg(levelText(result.made->level)).arg(options.seed);
+    view.showUpdate(session.showNotice(notice.toStdString()));
 }
 
 }  // namespace
 
-bool offerToSaveChanges(CTavrolinView& view)
+bool offerToSaveChanges(PuzzleSession& session, CTavrolinView& view)
 {
-    if (!view.history().hasUnsavedWork(view.puzzle())) return true;
+    if (!session.hasUnsavedWork()) return true;
     switch (askToSaveChanges(&view)) {
-    case SaveAnswer::Save: return onSave(view);
+    case SaveAnswer::Save: return onSave(session, view);
     case SaveAnswer::Discard: return true;
     case SaveAnswer::Cancel: break;
     }
     return false;
 }
 
-bool openPuzzleFile(CTavrolinView& view, const QString& path)
+bool openPuzzleFile(PuzzleSession& session, CTavrolinView& view, const QString& path)
 {
-    const LoadOutcome outcome = loadIntoView(view, path);
+    const LoadOutcome outcome = loadIntoView(session, view, path);
     if (!outcome.loaded) {
         reportFileFailure(view, QStringLiteral("ファイルを読み込めません。"), path, outcome.error);
     }
@@ -143,21 +132,22 @@ void reportPrintFailure(QWidget* parent, PagePrinter::Outcome outcome)
     showMessage(parent, QStringLiteral("印刷できませんでした。\nﾌﾟﾘﾝﾀの設定を確かめてください。"));
 }
 
-bool handleViewCommand(int command, CTavrolinView& view, PagePrinter& printer)
+bool handleViewCommand(int command, PuzzleSession& session, CTavrolinView& view, PagePrinter& printer)
 {
+    const PuzzleState& puzzle = session.puzzle();
     switch (command) {
-    case CMD_LOAD: onLoad(view); return true;
-    case CMD_SAVE: onSave(view); return true;
-    case CMD_EXPORT_TEXT: onExportText(view); return true;
-    case CMD_PRINT: reportPrintFailure(&view, printer.printWithDialog(&view, view.puzzle())); return true;
-    case CMD_PRINT_DIRECT: reportPrintFailure(&view, printer.printDirect(view.puzzle())); return true;
-    case CMD_PRINT_PREVIEW: printer.preview(&view, view.puzzle()); return true;
-    case CMD_CHANGE_SIZE: onChangeSize(view); return true;
-    case CMD_UNDO: onUndo(view); return true;
-    case CMD_MAKE_PUZZLE: onMakePuzzle(view); return true;
-    case CMD_CHECK_SOLUTIONS: onCheckSolutions(view); return true;
-    case CMD_HINT: view.requestHint(); return true;
-    case CMD_CHECK_MISTAKES: view.checkMistakes(); return true;
+    case CMD_LOAD: onLoad(session, view); return true;
+    case CMD_SAVE: onSave(session, view); return true;
+    case CMD_EXPORT_TEXT: onExportText(session, view); return true;
+    case CMD_PRINT: reportPrintFailure(&view, printer.printWithDialog(&view, puzzle)); return true;
+    case CMD_PRINT_DIRECT: reportPrintFailure(&view, printer.printDirect(puzzle)); return true;
+    case CMD_PRINT_PREVIEW: printer.preview(&view, puzzle); return true;
+    case CMD_CHANGE_SIZE: onChangeSize(session, view); return true;
+    case CMD_UNDO: view.showUpdate(session.undo()); return true;
+    case CMD_MAKE_PUZZLE: onMakePuzzle(session, view); return true;
+    case CMD_CHECK_SOLUTIONS: onCheckSolutions(session, view); return true;
+    case CMD_HINT: view.showUpdate(session.hint()); return true;
+    case CMD_CHECK_MISTAKES: view.showUpdate(session.checkMistakes()); return true;
     default: return false;
     }
 }

@@ -32,7 +32,7 @@ PuzzleState generated(const PuzzleSet& set, std::uint64_t seed)
 
 void countUpToTwo(benchmark::State& state, const PuzzleSet& set)
 {
-    const PuzzleState puzzle = generated(set, std::uint64_t(state.range(0)) + 1);
+    const ComposedPuzzle puzzle = composedPart(generated(set, std::uint64_t(state.range(0)) + 1));
     std::size_t solutions = 0;
     for (auto _ : state) {
         solutions = countExactSolutions(puzzle, 2).solutions.size();
@@ -47,7 +47,8 @@ void makeDeductionsSound(benchmark::State& state, const PuzzleSet& set)
     const PuzzleState composed = generated(set, std::uint64_t(state.range(0)) + 1);
     PuzzleState deduced = composed;
     autoSolve(deduced);
-    timeSolveStep(state, deduced, [&](PuzzleState& solved) { makeOutcomeSound(composed, solved); });
+    const ComposedPuzzle puzzle = composedPart(composed);
+    timeSolveStep(state, deduced, [&](PuzzleState& solved) { makeOutcomeSound(puzzle, solved); });
 }
 
 void pressSolveButton(benchmark::State& state, const PuzzleSet& set)

@@ -26,11 +26,11 @@ void make(benchmark::State& state, const MakerSet& set)
     options.level = set.level;
     options.removeNumbers = set.removeNumbers;
     options.seed = std::uint64_t(state.range(0)) + 1;
-    MakerControl control;
+    MakerProgress progress;
     bool made = false;
     int givenCells = 0;
     for (auto _ : state) {
-        const MakerResult result = makePuzzle(options, &control);
+        const MakerResult result = makePuzzle(options, nullptr, &progress);
         made = result.made.has_value();
         givenCells = 0;
         if (made) {
@@ -40,7 +40,7 @@ void make(benchmark::State& state, const MakerSet& set)
         }
     }
     state.counters["made"] = made;
-    state.counters["attempt"] = control.attempt.load();
+    state.counters["attempt"] = progress.attempt.load();
     state.counters["given"] = givenCells;
 }
 

@@ -24,14 +24,16 @@ int runCheck(const Arguments& arguments)
     if (input.empty()) return usageError(CHECK_COMMAND, "expects one puzzle file");
 
     PuzzleState state;
-    if (!loadPuzzleOrReport(state, input)) return EXIT_USAGE_OR_FILE;
+    PuzzleSession session(state);
+    if (!loadPuzzleOrReport(session, input)) return EXIT_USAGE_OR_FILE;
+    const PuzzleState& puzzle = session.puzzle();
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<CellTable> solutions = countExactSolutions(state, 2).solutions;
+    const std::vector<CellTable> solutions = countExactSolutions(composedPart(puzzle), 2).solutions;
     const auto elapsed = std::chrono::steady_clock::now() - start;
 
     std::cout << "solutions: " << (solutions.size() == 2 ? "2+" : std::to_string(solutions.size())) << '\n';
     for (const CellTable& solution : solutions) {
-        PuzzleState shown = state;
+        PuzzleState shown = puzzle;
         shown.cells = solution;
         printTextPicture(shown);
     }

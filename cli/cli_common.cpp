@@ -17,9 +17,9 @@ int usageError(const CliCommand& command, const std::string& reason)
     return EXIT_USAGE_OR_FILE;
 }
 
-bool loadPuzzleOrReport(PuzzleState& state, const std::string& path)
+bool loadPuzzleOrReport(PuzzleSession& session, const std::string& path)
 {
-    const LoadOutcome outcome = loadPuzzleFile(state, path);
+    const LoadOutcome outcome = session.load(path);
     if (!outcome.loaded) reportError(path, outcome.error);
     return outcome.loaded;
 }

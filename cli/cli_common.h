@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/puzzle_state.h"
+#include "play/puzzle_session.h"
 
 inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_USAGE_OR_FILE = 2;
@@ -26,8 +26,8 @@ void reportError(const std::string& subject, const std::string& reason);
 // Prints the command's usage on standard error and returns the usage status.
 int usageError(const CliCommand& command, const std::string& reason);
 
-// Loads the file into state, or reports why it cannot be read.
-bool loadPuzzleOrReport(PuzzleState& state, const std::string& path);
+// Loads the file into the session's puzzle, or reports why it cannot be read.
+bool loadPuzzleOrReport(PuzzleSession& session, const std::string& path);
 
 // Whether the output names the input file itself, however it is spelled
 // (another path, a link, a hard link); reports it when it does.

@@ -83,10 +83,13 @@ int runGenerate(const Arguments& arguments)
 
     const MakerResult result = makePuzzle(options);
     if (!result.made) {
-        reportError("generate", makerErrorMessageEnglish(result.error));
+        reportError("generate", makerErrorMessageEnglish(*result.error));
         return EXIT_USAGE_OR_FILE;
     }
-    if (auto error = savePuzzleFile(result.made->puzzle, output)) {
+    PuzzleState state;
+    PuzzleSession session(state);
+    session.made(result.made->puzzle);
+    if (auto error = session.save(output)) {
         reportError(output, *error);
         return EXIT_USAGE_OR_FILE;
     }

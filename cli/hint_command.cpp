@@ -48,8 +48,10 @@ int runHint(const Arguments& arguments)
         return usageError(HINT_COMMAND, "expects one puzzle file");
     }
     PuzzleState state;
-    if (!loadPuzzleOrReport(state, arguments[0])) return EXIT_USAGE_OR_FILE;
-    const Hint hint = findHint(state);
+    PuzzleSession session(state);
+    if (!loadPuzzleOrReport(session, arguments[0])) return EXIT_USAGE_OR_FILE;
+    const PuzzleState& puzzle = session.puzzle();
+    const Hint hint = findHint(puzzle);
     switch (hint.kind) {
     case Hint::WrongPieces:
         for (const BoardCell& cell : hint.wrong) std::cout << "wrong: " << cell.x << ' ' << cell.y << '\n';

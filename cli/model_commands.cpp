@@ -39,21 +39,23 @@ int runShow(const Arguments& arguments)
 {
     if (arguments.size() != 1) return usageError(SHOW_COMMAND, "expects one puzzle file");
     PuzzleState state;
-    if (!loadPuzzleOrReport(state, arguments[0])) return EXIT_USAGE_OR_FILE;
+    PuzzleSession session(state);
+    if (!loadPuzzleOrReport(session, arguments[0])) return EXIT_USAGE_OR_FILE;
+    const PuzzleState& puzzle = session.puzzle();
 
-    std::cout << "size: " << int(state.boardWidth) << " x " << int(state.boardHeight) << '\n'
-              << "mode: " << int(state.editMode) << " (" << MODE_NAMES[state.editMode] << ")\n"
+    std::cout << "size: " << int(puzzle.boardWidth) << " x " << int(puzzle.boardHeight) << '\n'
+              << "mode: " << int(puzzle.editMode) << " (" << MODE_NAMES[puzzle.editMode] << ")\n"
               << "fleet:";
     for (int k = FLEET_KINDS - 1; k >= 0; --k) {
-        std::cout << ' ' << FLEET_NAMES[k] << ' ' << state.fleet[k].count << (k > 0 ? "," : "\n");
+        std::cout << ' ' << FLEET_NAMES[k] << ' ' << puzzle.fleet[k].count << (k > 0 ? "," : "\n");
     }
-    std::cout << "column numbers: " << clueList(state.colClue, state.boardWidth) << '\n'
-              << "row numbers: " << clueList(state.rowClue, state.boardHeight) << '\n'
-              << "moves: " << state.moveCount << '\n'
-              << "status: " << int(state.solveStatus);
-    const std::string message = trimmedStatus(state.solveStatus);
+    std::cout << "column numbers: " << clueList(puzzle.colClue, puzzle.boardWidth) << '\n'
+              << "row numbers: " << clueList(puzzle.rowClue, puzzle.boardHeight) << '\n'
+              << "moves: " << puzzle.moveCount << '\n'
+              << "status: " << int(puzzle.solveStatus);
+    const std::string message = trimmedStatus(puzzle.solveStatus);
     std::cout << (message.empty() ? "" : " ") << message << '\n';
-    printTextPicture(state);
+    printTextPicture(puzzle);
     return EXIT_OK;
 }
 
@@ -62,8 +64,10 @@ int runText(const Arguments& arguments)
     if (arguments.size() != 2) return usageError(TEXT_COMMAND, "expects a puzzle file and an output file");
     if (outputIsInputFile(arguments[0], arguments[1])) return EXIT_USAGE_OR_FILE;
     PuzzleState state;
-    if (!loadPuzzleOrReport(state, arguments[0])) return EXIT_USAGE_OR_FILE;
-    if (auto error = writeTextExport(state, arguments[1])) {
+    PuzzleSession session(state);
+    if (!loadPuzzleOrReport(session, arguments[0])) return EXIT_USAGE_OR_FILE;
+    const PuzzleState& puzzle = session.puzzle();
+    if (auto error = writeTextExport(puzzle, arguments[1])) {
         reportError(arguments[1], *error);
         return EXIT_USAGE_OR_FILE;
     }

@@ -10,10 +10,12 @@ int runPdf(const Arguments& arguments)
     if (arguments.size() != 2) return usageError(PDF_COMMAND, "expects a puzzle file and an output file");
     if (outputIsInputFile(arguments[0], arguments[1])) return EXIT_USAGE_OR_FILE;
     PuzzleState state;
-    if (!loadPuzzleOrReport(state, arguments[0])) return EXIT_USAGE_OR_FILE;
+    PuzzleSession session(state);
+    if (!loadPuzzleOrReport(session, arguments[0])) return EXIT_USAGE_OR_FILE;
+    const PuzzleState& puzzle = session.puzzle();
 
     const OffscreenGuiApplication application;  // for the page's fonts
-    if (auto error = writePagePdf(state, QString::fromStdString(arguments[1]))) {
+    if (auto error = writePagePdf(puzzle, QString::fromStdString(arguments[1]))) {
         reportError(arguments[1], error->toStdString());
         return EXIT_USAGE_OR_FILE;
     }

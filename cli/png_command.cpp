@@ -15,16 +15,18 @@ int runPng(const Arguments& arguments)
     if (arguments.size() != 2) return usageError(PNG_COMMAND, "expects a puzzle file and an output file");
     if (outputIsInputFile(arguments[0], arguments[1])) return EXIT_USAGE_OR_FILE;
     PuzzleState state;
-    if (!loadPuzzleOrReport(state, arguments[0])) return EXIT_USAGE_OR_FILE;
+    PuzzleSession session(state);
+    if (!loadPuzzleOrReport(session, arguments[0])) return EXIT_USAGE_OR_FILE;
+    const PuzzleState& puzzle = session.puzzle();
 
     const OffscreenGuiApplication application;  // the fonts need one
 
-    const ScreenSize client = fittedClientSize(state, CLASSIC_DECORATION);
+    const ScreenSize client = fittedClientSize(puzzle, CLASSIC_DECORATION);
     QImage image(client.width, client.height, QImage::Format_RGB32);
     image.fill(toQColor(TEAL));
     {
         QPainter painter(&image);
-        paintView(painter, state);
+        paintView(painter, puzzle, session.preparePaint());
     }
     // Written beside the target first, so a failed write keeps an old image.
     QSaveFile file(QString::fromStdString(arguments[1]));

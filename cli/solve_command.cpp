@@ -5,7 +5,6 @@
 
 #include "cli/cli_common.h"
 #include "model/puzzle_file.h"
-#include "play/solve_button.h"
 
 namespace {
 
@@ -42,19 +41,21 @@ int runSolve(const Arguments& arguments)
     if (!output.empty() && outputIsInputFile(input, output)) return EXIT_USAGE_OR_FILE;
 
     PuzzleState state;
-    if (!loadPuzzleOrReport(state, input)) return EXIT_USAGE_OR_FILE;
+    PuzzleSession session(state);
+    if (!loadPuzzleOrReport(session, input)) return EXIT_USAGE_OR_FILE;
+    const PuzzleState& puzzle = session.puzzle();
     const auto start = std::chrono::steady_clock::now();
-    solveComposedPuzzle(state);
+    session.solveNow();
     const auto elapsed = std::chrono::steady_clock::now() - start;
 
-    std::cout << "status: " << int(state.solveStatus) << ' ' << outcomeSense(state.solveStatus) << '\n';
-    if (state.solveStatus == STATUS_ALTERNATIVE) std::cout << "alt: " << state.altCellX << ' ' << state.altCellY << '\n';
-    printTextPicture(state);
+    std::cout << "status: " << int(puzzle.solveStatus) << ' ' << outcomeSense(puzzle.solveStatus) << '\n';
+    if (puzzle.solveStatus == STATUS_ALTERNATIVE) std::cout << "alt: " << puzzle.altCellX << ' ' << puzzle.altCellY << '\n';
+    printTextPicture(puzzle);
     if (showTime) {
         std::cerr << "time: " << std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() << " us\n";
     }
     if (!output.empty()) {
-        if (auto error = savePuzzleFile(state, output)) {
+        if (auto error = session.save(output)) {
             reportError(output, *error);
             return EXIT_USAGE_OR_FILE;
         }
@@ -70,7 +71,7 @@ const CliCommand SOLVE_COMMAND = {
     "Pieces the player placed are cleared first. The first line is 'status: N' and the outcome's sense\n"
     "(0 solved, 1 not valid, 2 cannot solve, 5 another solution); for 5 a line 'alt: X Y' names the\n"
     "circled cell. Then the board as the text picture, in UTF-8.\n"
-    "  -o OUT.tvr  save the solved puzzle (the whole state) as a puzzle file\n"
+    "  -o OUT.tvr  save the solved puzzle (the whole puzzle) as a puzzle file\n"
     "  --time      print the solve's wall time in microseconds on standard error\n"
     "The exit status is 0 whenever the solve ran, whatever its outcome.\n",
     runSolve};

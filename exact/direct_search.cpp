@@ -4,19 +4,17 @@
 
 #include "exact/puzzle_rules.h"
 
-DirectSearch::DirectSearch(const PuzzleState& puzzle, long tryBudget, const std::atomic<bool>* cancel)
-    : width_(std::clamp(int(puzzle.boardWidth), 1, MAX_BOARD_SIZE)),
-      height_(std::clamp(int(puzzle.boardHeight), 1, MAX_BOARD_SIZE)),
+DirectSearch::DirectSearch(const ComposedPuzzle& puzzle, long tryBudget, const CancelToken* cancel)
+    : width_(std::clamp(puzzle.width, 1, MAX_BOARD_SIZE)),
+      height_(std::clamp(puzzle.height, 1, MAX_BOARD_SIZE)),
       columnNumber_(puzzle.colClue),
       rowNumber_(puzzle.rowClue),
       triesLeft_(tryBudget),
       cancel_(cancel)
 {
-    for (int k = 0; k < FLEET_KINDS; ++k) {
-        fleet_[k] = puzzle.fleet[k].count;
-        if (fleet_[k] < 0) impossible_ = true;
-        shipCells_ += (k + 1) * std::max(0, fleet_[k]);
-    }
+    fleet_ = puzzle.fleet;
+    for (const int count : fleet_) impossible_ = impossible_ || count < 0;
+    shipCells_ = puzzle.shipCells();
     for (auto& column : start_.cells) column.fill(SEA);
     for (int x = 1; x <= width_; ++x) {
         for (int y = 1; y <= height_; ++y) start_.cells[x][y] = UNKNOWN;
@@ -24,12 +22,12 @@ DirectSearch::DirectSearch(const PuzzleState& puzzle, long tryBudget, const std:
     start_.unknown = width_ * height_;
     for (int x = 1; x <= width_; ++x) {
         const int number = columnNumber_[x];
-        if (number != NO_CLUE && (number < 0 || number > height_)) impossible_ = true;
+        if (number != NO_CLUE && !lineCanHold(number, height_)) impossible_ = true;
         start_.columnChanged[x] = true;
     }
     for (int y = 1; y <= height_; ++y) {
         const int number = rowNumber_[y];
-        if (number != NO_CLUE && (number < 0 || number > width_)) impossible_ = true;
+        if (number != NO_CLUE && !lineCanHold(number, width_)) impossible_ = true;
         start_.rowChanged[y] = true;
     }
     start_.changed = true;
@@ -45,24 +43,16 @@ DirectSearch::DirectSearch(const PuzzleState& puzzle, long tryBudget, const std:
             // A shaped piece fixes the cell and the neighbours its shape
             // names; a middle piece leaves its direction to the search.
             bool met = true;
-            const auto ship = [&](int cx, int cy) { met = met && mark(start_, cx, cy, SHIP); };
-            const auto sea = [&](int cx, int cy) { met = met && mark(start_, cx, cy, SEA); };
-            switch (cell.piece) {
-            case PIECE_SEA: sea(x, y); break;
-            case PIECE_SHIP: ship(x, y); break;
-            case PIECE_SINGLE:
-                ship(x, y);
-                sea(x - 1, y), sea(x + 1, y), sea(x, y - 1), sea(x, y + 1);
-                break;
-            case PIECE_TOP: ship(x, y), sea(x, y - 1), ship(x, y + 1); break;
-            case PIECE_BOTTOM: ship(x, y), sea(x, y + 1), ship(x, y - 1); break;
-            case PIECE_LEFT: ship(x, y), sea(x - 1, y), ship(x + 1, y); break;
-            case PIECE_RIGHT: ship(x, y), sea(x + 1, y), ship(x - 1, y); break;
-            case PIECE_MIDDLE:
-                ship(x, y);
-                middles_.push_back({x, y});
-                break;
-            default: met = false; break;
+            if (cell.piece == PIECE_SEA) {
+                met = mark(start_, x, y, SEA);
+            } else if (cell.piece == PIECE_SHIP || isShapedPiece(cell.piece)) {
+                met = mark(start_, x, y, SHIP);
+                for (const ShapeNeighbour& next : shapeNeighbours(cell.piece)) {
+                    met = met && mark(start_, x + next.dx, y + next.dy, next.ship ? SHIP : SEA);
+                }
+                if (cell.piece == PIECE_MIDDLE) middles_.push_back({x, y});
+            } else {
+                met = false;
             }
             if (!met) impossible_ = true;
             shapes_.push_back({{x, y}, cell.piece});
@@ -297,7 +287,10 @@ ExactAnswer DirectSearch::search(const Board& board)
         solution_ = solutionBoard(ship, width_, height_);
         return ExactAnswer::Found;
     }
-    if (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) return ExactAnswer::Cancelled;
+    if (isCancelled(cancel_)) {
+        stopReason_ = StopReason::Cancelled;
+        return ExactAnswer::Stopped;
+    }
     // The first open cell of the line with the fewest open cells: both
     // tries soon meet its number.
     int bestX = 0;
@@ -324,8 +317,8 @@ ExactAnswer DirectSearch::search(const Board& board)
     // fewest tries were needed so on puzzles of every size.
     for (const Value value : {SEA, SHIP}) {
         if (--triesLeft_ < 0) {
-            gaveUp_ = true;
-            return ExactAnswer::Cancelled;
+            stopReason_ = StopReason::GaveUp;
+            return ExactAnswer::Stopped;
         }
         Board next = board;
         if (!mark(next, x, y, value) || !propagate(next)) continue;
@@ -337,8 +330,10 @@ ExactAnswer DirectSearch::search(const Board& board)
 
 ExactAnswer DirectSearch::answerFrom(Board board)
 {
-    gaveUp_ = false;
-    if (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) return ExactAnswer::Cancelled;
+    if (isCancelled(cancel_)) {
+        stopReason_ = StopReason::Cancelled;
+        return ExactAnswer::Stopped;
+    }
     if (impossible_ || !propagate(board)) return ExactAnswer::NoSolution;
     return search(board);
 }

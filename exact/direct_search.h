@@ -7,21 +7,21 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
 #include "exact/exact_solver.h"
 #include "exact/puzzle_rules.h"
-#include "model/puzzle_state.h"
+#include "model/cancel_token.h"
+#include "model/composed_puzzle.h"
 
 class DirectSearch {
 public:
     // The rules are the ones of ExactSolver with every line number and
-    // every given cell (given 1) of `puzzle` as fixed conditions. A query
-    // stops after `tryBudget` tries in all, or soon after *cancel turns
-    // true, and answers Cancelled; gaveUp() tells the two apart.
-    DirectSearch(const PuzzleState& puzzle, long tryBudget, const std::atomic<bool>* cancel = nullptr);
+    // every given cell of `puzzle` as fixed conditions. A query stops after
+    // `tryBudget` tries in all (StopReason::GaveUp), or soon after the token
+    // is cancelled, and answers Stopped.
+    DirectSearch(const ComposedPuzzle& puzzle, long tryBudget, const CancelToken* cancel = nullptr);
 
     // Whether the complete board is a solution, as ExactSolver::check. A
     // complete board needs no try, whatever the budget.
@@ -34,8 +34,8 @@ public:
 
     // The solution of the last Found answer, as ExactSolver::solution.
     const CellTable& solution() const { return solution_; }
-    // Whether the last Cancelled answer came from the budget.
-    bool gaveUp() const { return gaveUp_; }
+    // Why the last Stopped answer stopped.
+    StopReason stopReason() const { return stopReason_; }
 
 private:
     // What a cell is known to be while searching.
@@ -81,7 +81,7 @@ private:
     std::vector<BoardCell> middles_;  // given middle pieces: their direction is open
     std::vector<BoardCell> seaOnOneOf_;  // no cells: no such condition
     long triesLeft_;
-    const std::atomic<bool>* cancel_;
-    bool gaveUp_ = false;
+    const CancelToken* cancel_;
+    StopReason stopReason_ = StopReason::Cancelled;
     CellTable solution_{};
 };

@@ -24,10 +24,10 @@ constexpr int MAX_SHIP_LENGTH = FLEET_KINDS;
 
 }  // namespace
 
-ExactSolver::ExactSolver(const PuzzleState& puzzle, const std::atomic<bool>* cancel)
+ExactSolver::ExactSolver(const ComposedPuzzle& puzzle, const CancelToken* cancel)
     : sat_(cancel),
-      width_(std::clamp(int(puzzle.boardWidth), 1, MAX_BOARD_SIZE)),
-      height_(std::clamp(int(puzzle.boardHeight), 1, MAX_BOARD_SIZE))
+      width_(std::clamp(puzzle.width, 1, MAX_BOARD_SIZE)),
+      height_(std::clamp(puzzle.height, 1, MAX_BOARD_SIZE))
 {
     for (int x = 1; x <= width_; ++x) {
         for (int y = 1; y <= height_; ++y) ship_[x][y] = sat_.newVariable();
@@ -35,8 +35,7 @@ ExactSolver::ExactSolver(const PuzzleState& puzzle, const std::atomic<bool>* can
     encodeShips(puzzle);
 
     // A sum the counters would refute only after a long search.
-    int shipCells = 0;
-    for (int k = 0; k < FLEET_KINDS; ++k) shipCells += (k + 1) * std::max(0, puzzle.fleet[k].count);
+    const int shipCells = puzzle.shipCells();
     if (!numbersCanAddUp(puzzle.colClue, width_, height_, shipCells) ||
         !numbersCanAddUp(puzzle.rowClue, height_, width_, shipCells)) {
         puzzleConditions_.literals.push_back(sat_.falseLiteral());
@@ -44,7 +43,7 @@ ExactSolver::ExactSolver(const PuzzleState& puzzle, const std::atomic<bool>* can
     puzzleConditions_ += conditionsOf(puzzle);
 }
 
-Conditions ExactSolver::conditionsOf(const PuzzleState& puzzle)
+Conditions ExactSolver::conditionsOf(const ComposedPuzzle& puzzle)
 {
     Conditions conditions;
     for (int x = 1; x <= width_; ++x) {
@@ -106,7 +105,7 @@ int ExactSolver::anyOf(const std::vector<int>& literals)
     return any;
 }
 
-void ExactSolver::encodeShips(const PuzzleState& puzzle)
+void ExactSolver::encodeShips(const ComposedPuzzle& puzzle)
 {
     for (int x = 1; x < width_; ++x) {
         for (int y = 1; y < height_; ++y) {
@@ -122,7 +121,7 @@ void ExactSolver::encodeShips(const PuzzleState& puzzle)
     for (int length = 1; length <= MAX_SHIP_LENGTH; ++length) {
         // Without a placement, a run of a length the fleet lacks leaves its
         // cells uncovered: no such ship can be.
-        if (puzzle.fleet[length - 1].count <= 0) continue;
+        if (puzzle.fleet[length - 1] <= 0) continue;
         std::array<std::array<std::vector<int>, TABLE_SIZE>, TABLE_SIZE> startingInBlock;
         for (int x = 1; x <= width_; ++x) {
             for (int y = 1; y <= height_; ++y) {
@@ -158,18 +157,18 @@ void ExactSolver::encodeShips(const PuzzleState& puzzle)
     // No two ships share a 2 x 2 block, so no more ships fit than blocks;
     // the check keeps absurd counts from building huge counters.
     int ships = 0;
-    for (const FleetEntry& entry : puzzle.fleet) ships += std::max(0, entry.count);
+    for (const int count : puzzle.fleet) ships += std::max(0, count);
     if (ships > ((width_ + 1) / 2) * ((height_ + 1) / 2)) {
         sat_.addClause({sat_.falseLiteral()});
         return;
     }
-    for (int k = 0; k < FLEET_KINDS; ++k) requireExactly(sat_, shipsOfLength[std::size_t(k)], puzzle.fleet[k].count);
+    for (int k = 0; k < FLEET_KINDS; ++k) requireExactly(sat_, shipsOfLength[std::size_t(k)], puzzle.fleet[k]);
 }
 
 Conditions ExactSolver::lineCount(std::vector<int>& atLeast, const std::vector<int>& cells, int count)
 {
     const int length = int(cells.size());
-    if (count < 0 || count > length) return {{sat_.falseLiteral()}};
+    if (!lineCanHold(count, length)) return {{sat_.falseLiteral()}};
     // A line's counter is built when a number is first asked for, and only
     // as far as the number needs; a larger number later builds it anew.
     const int needed = std::min(count + 1, length);
@@ -201,16 +200,17 @@ int ExactSolver::shapeLiteral(int x, int y, int piece)
     int& literal = shapes_[x][y][std::size_t(piece - PIECE_SINGLE)];
     if (literal != 0) return literal;
     const int self = ship(x, y);
-    switch (piece) {
-    case PIECE_SINGLE: literal = allOf({self, -ship(x - 1, y), -ship(x + 1, y), -ship(x, y - 1), -ship(x, y + 1)}); break;
-    case PIECE_TOP: literal = allOf({self, -ship(x, y - 1), ship(x, y + 1)}); break;
-    case PIECE_BOTTOM: literal = allOf({self, -ship(x, y + 1), ship(x, y - 1)}); break;
-    case PIECE_LEFT: literal = allOf({self, -ship(x - 1, y), ship(x + 1, y)}); break;
-    case PIECE_RIGHT: literal = allOf({self, -ship(x + 1, y), ship(x - 1, y)}); break;
-    default:  // PIECE_MIDDLE: between two ship cells in one direction
+    if (piece == PIECE_MIDDLE) {
+        // Between two ship cells in one direction.
         literal = allOf({self, anyOf({allOf({ship(x - 1, y), ship(x + 1, y)}), allOf({ship(x, y - 1), ship(x, y + 1)})})});
-        break;
+        return literal;
     }
+    std::vector<int> shape{self};
+    for (const ShapeNeighbour& next : shapeNeighbours(piece)) {
+        const int neighbour = ship(x + next.dx, y + next.dy);
+        shape.push_back(next.ship ? neighbour : -neighbour);
+    }
+    literal = allOf(shape);
     return literal;
 }
 
@@ -220,7 +220,7 @@ Conditions ExactSolver::piece(int x, int y, int piece)
     if (piece == PIECE_SEA) return onBoard(x, y) ? Conditions{{-ship(x, y)}} : Conditions{};
     if (!onBoard(x, y)) return {{sat_.falseLiteral()}};
     if (piece == PIECE_SHIP) return {{ship(x, y)}};
-    if (piece >= PIECE_SINGLE && piece <= PIECE_MIDDLE) return {{shapeLiteral(x, y, piece)}};
+    if (isShapedPiece(piece)) return {{shapeLiteral(x, y, piece)}};
     return {{sat_.falseLiteral()}};
 }
 
@@ -264,12 +264,9 @@ void ExactSolver::fix(const Conditions& conditions)
 
 ExactAnswer ExactSolver::solve(const Conditions& conditions, long conflictLimit)
 {
-    const SatAnswer answer = sat_.solve(conditions.literals, conflictLimit);
-    gaveUp_ = answer == SatAnswer::GaveUp;
-    switch (answer) {
+    switch (sat_.solve(conditions.literals, conflictLimit)) {
     case SatAnswer::Unsatisfiable: return ExactAnswer::NoSolution;
-    case SatAnswer::Cancelled:
-    case SatAnswer::GaveUp: return ExactAnswer::Cancelled;
+    case SatAnswer::Stopped: return ExactAnswer::Stopped;
     case SatAnswer::Satisfiable: break;
     }
     ShipGrid ship{};
@@ -286,7 +283,7 @@ ExactAnswer ExactSolver::check(const CellTable& board, const Conditions& conditi
     for (int x = 1; x <= width_; ++x) {
         for (int y = 1; y <= height_; ++y) {
             const int piece = board[x][y].piece;
-            if (piece != PIECE_SEA && (piece < PIECE_SINGLE || piece > PIECE_MIDDLE)) return ExactAnswer::NoSolution;
+            if (piece != PIECE_SEA && !isShapedPiece(piece)) return ExactAnswer::NoSolution;
             ship[x][y] = piece != PIECE_SEA;
         }
     }

@@ -5,17 +5,17 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <vector>
 
 #include "exact/puzzle_rules.h"
 #include "exact/sat_solver.h"
-#include "model/puzzle_state.h"
+#include "model/cancel_token.h"
+#include "model/composed_puzzle.h"
 
-enum class ExactAnswer {
+enum class ExactAnswer : std::uint8_t {
     Found,       // a solution: solution() holds it
     NoSolution,  // no solution meets the conditions
-    Cancelled,   // stopped on request; says nothing about solutions
+    Stopped,     // cancelled, or the query's budget ran out (stopReason()); says nothing about solutions
 };
 
 // Conditions asked for together in one query. They belong to the solver
@@ -33,19 +33,19 @@ public:
     // not even at a corner, and the fleet's counts hold (counts that cannot
     // fit leave no solution). The puzzle's line numbers and given cells are
     // not rules but the conditions puzzleConditions() returns. A query
-    // stops soon after *cancel turns true, when cancel is not null: the flag
-    // is the one thing another thread may touch while the solver works.
-    explicit ExactSolver(const PuzzleState& puzzle, const std::atomic<bool>* cancel = nullptr);
+    // stops soon after the token (when there is one) is cancelled: the
+    // token is the one thing another thread may touch while the solver works.
+    explicit ExactSolver(const ComposedPuzzle& puzzle, const CancelToken* cancel = nullptr);
 
-    // Every line number and every given cell (given 1) of the puzzle the
-    // solver was made for; a player's piece (given 0) is no condition. When
+    // Every line number and every given cell of the puzzle the solver was
+    // made for. When
     // the numbers of the columns or of the rows cannot add up to the fleet's
     // ship cells, the conditions say so outright: they cannot be met.
     const Conditions& puzzleConditions() const { return puzzleConditions_; }
 
-    // The line numbers and the given cells (given 1) of another puzzle of
-    // the same size and fleet, as conditions on this solver's board.
-    Conditions conditionsOf(const PuzzleState& puzzle);
+    // The line numbers and the given cells of another puzzle of the same
+    // size and fleet, as conditions on this solver's board.
+    Conditions conditionsOf(const ComposedPuzzle& puzzle);
 
     // Column x, row y holds exactly `count` ship cells; a count the line
     // cannot hold, or a line off the board, cannot be met.
@@ -81,10 +81,10 @@ public:
 
     // Looks for a solution of the rules (fixed conditions included) that
     // meets these conditions too. With a conflict limit (SatSolver::solve)
-    // the query may give up: Cancelled, and gaveUp() says so.
+    // the query may give up: Stopped, for StopReason::GaveUp.
     ExactAnswer solve(const Conditions& conditions, long conflictLimit = SatSolver::NO_CONFLICT_LIMIT);
-    // Whether the last Cancelled answer came from the conflict limit.
-    bool gaveUp() const { return gaveUp_; }
+    // Why the last Stopped answer stopped.
+    StopReason stopReason() const { return sat_.stopReason(); }
 
     // Whether the complete board (every cell sea or a ship piece whose shape
     // matches its neighbours) is a solution meeting the conditions. Found
@@ -102,7 +102,7 @@ private:
     int anyOf(const std::vector<int>& literals);
     int impliesAll(const std::vector<int>& literals);
     int shapeLiteral(int x, int y, int piece);
-    void encodeShips(const PuzzleState& puzzle);
+    void encodeShips(const ComposedPuzzle& puzzle);
     Conditions lineCount(std::vector<int>& atLeast, const std::vector<int>& cells, int count);
 
     SatSolver sat_;
@@ -116,5 +116,4 @@ private:
     std::array<std::array<std::array<int, PIECE_MIDDLE - PIECE_SINGLE + 1>, TABLE_SIZE>, TABLE_SIZE> shapes_{};
     Conditions puzzleConditions_;
     CellTable solution_{};
-    bool gaveUp_ = false;
 };

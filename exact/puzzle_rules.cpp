@@ -1,5 +1,7 @@
 #include "exact/puzzle_rules.h"
 
+#include "model/composed_puzzle.h"
+
 Piece shapeFromNeighbours(const ShipGrid& ship, int x, int y)
 {
     if (!ship[x][y]) return PIECE_SEA;
@@ -34,7 +36,7 @@ bool numbersCanAddUp(const LineTable& clues, int lines, int length, int shipCell
     for (int i = 1; i <= lines; ++i) {
         if (clues[i] == NO_CLUE) {
             ++unnumbered;
-        } else if (clues[i] >= 0 && clues[i] <= length) {
+        } else if (lineCanHold(clues[i], length)) {
             numbered += clues[i];
         }
     }

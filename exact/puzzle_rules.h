@@ -6,12 +6,6 @@
 
 #include "model/puzzle_state.h"
 
-struct BoardCell {
-    int x;
-    int y;
-    bool operator==(const BoardCell&) const = default;
-};
-
 using ShipGrid = std::array<std::array<bool, TABLE_SIZE>, TABLE_SIZE>;
 
 // The piece a cell shows, read from which of its neighbours are ships.

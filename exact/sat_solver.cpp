@@ -1,5 +1,5 @@
 // CaDiCaL behind the small solver interface; its terminator reads the
-// cancel flag.
+// cancel token.
 #include "exact/sat_solver.h"
 
 #include <cadical.hpp>
@@ -9,14 +9,14 @@
 
 class SatSolver::CancelCheck : public CaDiCaL::Terminator {
 public:
-    explicit CancelCheck(const std::atomic<bool>* cancel) : cancel_(cancel) {}
-    bool terminate() override { return cancel_->load(std::memory_order_relaxed); }
+    explicit CancelCheck(const CancelToken& cancel) : cancel_(cancel) {}
+    bool terminate() override { return cancel_.cancelled(); }
 
 private:
-    const std::atomic<bool>* cancel_;
+    const CancelToken& cancel_;
 };
 
-SatSolver::SatSolver(const std::atomic<bool>* cancel)
+SatSolver::SatSolver(const CancelToken* cancel)
     : solver_(std::make_unique<CaDiCaL::Solver>()), cancel_(cancel), falseLiteral_(newVariable())
 {
     solver_->set("quiet", 1);  // the library would print notes on standard output
@@ -26,7 +26,7 @@ SatSolver::SatSolver(const std::atomic<bool>* cancel)
     solver_->configure("sat");
     solver_->set("phase", 0);
     if (cancel_ != nullptr) {
-        cancelCheck_ = std::make_unique<CancelCheck>(cancel_);
+        cancelCheck_ = std::make_unique<CancelCheck>(*cancel_);
         solver_->connect_terminator(cancelCheck_.get());
     }
     addClause({-falseLiteral_});
@@ -49,8 +49,10 @@ void SatSolver::addClause(std::span<const int> literals)
 
 SatAnswer SatSolver::solve(std::span<const int> assumptions, long conflictLimit)
 {
-    const auto cancelled = [this] { return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed); };
-    if (cancelled()) return SatAnswer::Cancelled;
+    if (isCancelled(cancel_)) {
+        stopReason_ = StopReason::Cancelled;
+        return SatAnswer::Stopped;
+    }
     // Every variable handed out exists for the solver, used in a clause or not.
     solver_->reserve(variables_);
     for (const int literal : assumptions) solver_->assume(literal);
@@ -58,7 +60,9 @@ SatAnswer SatSolver::solve(std::span<const int> assumptions, long conflictLimit)
     switch (solver_->solve()) {
     case 10: return SatAnswer::Satisfiable;
     case 20: return SatAnswer::Unsatisfiable;
-    default: return cancelled() || conflictLimit == NO_CONFLICT_LIMIT ? SatAnswer::Cancelled : SatAnswer::GaveUp;
+    default:
+        stopReason_ = isCancelled(cancel_) || conflictLimit == NO_CONFLICT_LIMIT ? StopReason::Cancelled : StopReason::GaveUp;
+        return SatAnswer::Stopped;
     }
 }
 

@@ -2,28 +2,27 @@
 // under assumptions that another thread can cancel, and its model.
 #pragma once
 
-#include <atomic>
 #include <initializer_list>
 #include <memory>
 #include <span>
+
+#include "model/cancel_token.h"
 
 namespace CaDiCaL {
 class Solver;
 }
 
-enum class SatAnswer {
+enum class SatAnswer : std::uint8_t {
     Satisfiable,
     Unsatisfiable,
-    Cancelled,  // stopped by the cancel flag
-    GaveUp,     // stopped at the query's conflict limit
+    Stopped,  // by the token or the query's conflict limit: stopReason() says which
 };
 
 // Literals are DIMACS style: variable v is v, its negation -v.
 class SatSolver {
 public:
-    // A query stops soon after *cancel turns true (when cancel is not null)
-    // and answers Cancelled.
-    explicit SatSolver(const std::atomic<bool>* cancel = nullptr);
+    // A query stops soon after the token (when there is one) is cancelled.
+    explicit SatSolver(const CancelToken* cancel = nullptr);
     ~SatSolver();
     SatSolver(const SatSolver&) = delete;
     SatSolver& operator=(const SatSolver&) = delete;
@@ -41,6 +40,8 @@ public:
     // a count, not a time, so the same query gives up on every machine.
     SatAnswer solve(std::span<const int> assumptions, long conflictLimit = NO_CONFLICT_LIMIT);
     static constexpr long NO_CONFLICT_LIMIT = -1;
+    // Why the last Stopped answer stopped.
+    StopReason stopReason() const { return stopReason_; }
 
     // The literal's value in the model of the last Satisfiable answer, which
     // the next clause or query ends.
@@ -50,7 +51,8 @@ private:
     class CancelCheck;
     std::unique_ptr<CaDiCaL::Solver> solver_;
     std::unique_ptr<CancelCheck> cancelCheck_;
-    const std::atomic<bool>* cancel_;
+    const CancelToken* cancel_;
+    StopReason stopReason_ = StopReason::Cancelled;
     int variables_ = 0;
     int falseLiteral_;
 };

@@ -3,14 +3,14 @@
 
 #include "exact/exact_solver.h"
 
-SolutionCount countExactSolutions(const PuzzleState& puzzle, int limit, const std::atomic<bool>* cancel)
+SolutionCount countExactSolutions(const ComposedPuzzle& puzzle, int limit, const CancelToken* cancel)
 {
     SolutionCount count;
     ExactSolver exact(puzzle, cancel);
     exact.fix(exact.puzzleConditions());
     while (int(count.solutions.size()) < limit) {
         const ExactAnswer answer = exact.solve({});
-        if (answer == ExactAnswer::Cancelled) count.cancelled = true;
+        if (answer == ExactAnswer::Stopped) count.stopped = exact.stopReason();
         if (answer != ExactAnswer::Found) break;
         count.solutions.push_back(withGivenCells(puzzle, exact.solution()));
         exact.exclude(exact.solution());
@@ -30,7 +30,7 @@ std::optional<BoardCell> firstShipThatIsSeaIn(const CellTable& shown, const Cell
     return std::nullopt;
 }
 
-CellTable withGivenCells(const PuzzleState& puzzle, const CellTable& solution)
+CellTable withGivenCells(const ComposedPuzzle& puzzle, const CellTable& solution)
 {
     CellTable board = solution;
     for (int x = 0; x < TABLE_SIZE; ++x) {
@@ -41,11 +41,11 @@ CellTable withGivenCells(const PuzzleState& puzzle, const CellTable& solution)
     return board;
 }
 
-std::vector<BoardCell> differingCells(const PuzzleState& puzzle, const CellTable& a, const CellTable& b)
+std::vector<BoardCell> differingCells(const ComposedPuzzle& puzzle, const CellTable& a, const CellTable& b)
 {
     std::vector<BoardCell> cells;
-    for (int x = 1; x <= puzzle.boardWidth; ++x) {
-        for (int y = 1; y <= puzzle.boardHeight; ++y) {
+    for (int x = 1; x <= puzzle.width; ++x) {
+        for (int y = 1; y <= puzzle.height; ++y) {
             if (a[x][y].piece != b[x][y].piece) cells.push_back({x, y});
         }
     }

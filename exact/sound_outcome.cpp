@@ -39,19 +39,19 @@ OtherSolution findOtherSolution(Solver& exact, const PuzzleState& solved, std::o
         if (circled) std::erase(earlier, *circled);
         if (earlier.empty()) return {ExactAnswer::Found, found};
         const ExactAnswer answer = exact.solveWithSeaOnOneOf(earlier);
-        if (answer == ExactAnswer::Cancelled) return {answer};
+        if (answer == ExactAnswer::Stopped) return {answer};
         if (answer == ExactAnswer::NoSolution) return {ExactAnswer::Found, found};
         found = *firstShipThatIsSeaIn(shown, exact.solution());
     }
 }
 
-// Sets the status of a board that is a solution. False when cancelled.
+// Sets the status of a board that is a solution. False when stopped.
 template <class Solver>
 bool settleSolution(Solver& exact, PuzzleState& solved, std::optional<BoardCell> circled)
 {
     const OtherSolution other = findOtherSolution(exact, solved, circled);
     switch (other.answer) {
-    case ExactAnswer::Cancelled: return false;
+    case ExactAnswer::Stopped: return false;
     case ExactAnswer::NoSolution: solved.solveStatus = STATUS_NONE; break;
     case ExactAnswer::Found:
         solved.solveStatus = STATUS_ALTERNATIVE;
@@ -66,7 +66,7 @@ bool settleSolution(Solver& exact, PuzzleState& solved, std::optional<BoardCell>
 // search's questions.
 class EncodedPuzzle {
 public:
-    EncodedPuzzle(const PuzzleState& composed, const std::atomic<bool>* cancel) : exact_(composed, cancel)
+    EncodedPuzzle(const ComposedPuzzle& composed, const CancelToken* cancel) : exact_(composed, cancel)
     {
         exact_.fix(exact_.puzzleConditions());
     }
@@ -82,22 +82,23 @@ private:
     ExactSolver exact_;
 };
 
+// Settles the outcome; false when stopped.
 template <class Solver>
-bool settleOutcome(Solver& exact, const PuzzleState& composed, PuzzleState& solved, int status)
+bool settleOutcome(Solver& exact, const ComposedPuzzle& composed, PuzzleState& solved, int status)
 {
     if (status != STATUS_INVALID) {
         const ExactAnswer board = exact.check(solved.cells);
-        if (board == ExactAnswer::Cancelled) return false;
+        if (board == ExactAnswer::Stopped) return false;
         if (board == ExactAnswer::Found) {
             std::optional<BoardCell> circled;
-            if (status == STATUS_ALTERNATIVE && isInterior(composed, solved.altCellX, solved.altCellY)) {
+            if (status == STATUS_ALTERNATIVE && composed.onBoard(solved.altCellX, solved.altCellY)) {
                 circled = BoardCell{solved.altCellX, solved.altCellY};
             }
             return settleSolution(exact, solved, circled);
         }
     }
     switch (exact.solve()) {
-    case ExactAnswer::Cancelled: return false;
+    case ExactAnswer::Stopped: return false;
     case ExactAnswer::NoSolution: solved.solveStatus = STATUS_INVALID; return true;
     case ExactAnswer::Found: break;
     }
@@ -107,18 +108,19 @@ bool settleOutcome(Solver& exact, const PuzzleState& composed, PuzzleState& solv
 
 }  // namespace
 
-bool makeOutcomeSound(const PuzzleState& composed, PuzzleState& solved, const std::atomic<bool>* cancel,
-                      long directSearchTries)
+std::optional<StopReason> makeOutcomeSound(const ComposedPuzzle& composed, PuzzleState& solved,
+                                           const CancelToken* cancel, long directSearchTries)
 {
     const int status = solved.solveStatus;
-    if (status != STATUS_NONE && status != STATUS_INVALID && status != STATUS_ALTERNATIVE) return true;
+    if (status != STATUS_NONE && status != STATUS_INVALID && status != STATUS_ALTERNATIVE) return std::nullopt;
     if (directSearchTries > 0) {
         const PuzzleState deduced = solved;
         DirectSearch search(composed, directSearchTries, cancel);
-        if (settleOutcome(search, composed, solved, status)) return true;
-        if (!search.gaveUp()) return false;
+        if (settleOutcome(search, composed, solved, status)) return std::nullopt;
+        if (search.stopReason() == StopReason::Cancelled) return StopReason::Cancelled;
         solved = deduced;
     }
     EncodedPuzzle encoded(composed, cancel);
-    return settleOutcome(encoded, composed, solved, status);
+    if (settleOutcome(encoded, composed, solved, status)) return std::nullopt;
+    return StopReason::Cancelled;
 }

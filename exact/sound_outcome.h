@@ -3,12 +3,13 @@
 // not, the exact solver's answer replaces it.
 #pragma once
 
-#include <atomic>
+#include <optional>
 
-#include "model/puzzle_state.h"
+#include "model/cancel_token.h"
+#include "model/composed_puzzle.h"
 
-// `composed` is the puzzle as the solve began (no player's piece on it),
-// `solved` the state the deductions left, with status 0, 1, 2 or 5.
+// `composed` is the puzzle the solve began from, `solved` the state the
+// deductions left, with status 0, 1, 2 or 5.
 // Afterwards the status of `solved` is true:
 // - a board the deductions completed that is a solution stays; the status
 //   is 0 when it is the only solution and 5 otherwise, with the circle on
@@ -21,12 +22,13 @@
 //   a puzzle with a solution) is replaced: no solution gives status 1 with
 //   the board as the deductions left it, else a solution with the given
 //   cells as composed and status 0 or 5 as above.
-// Returns false when *cancel turned true before the outcome was settled;
-// `solved` then means nothing.
+// Returns StopReason::Cancelled when the token was cancelled before the
+// outcome was settled (`solved` then means nothing), nothing otherwise.
 // The direct search answers first; after `directSearchTries` tries it
 // gives up and the SAT encoding answers (at once, for 0 tries). Either finds the same status and
 // circle; where the deductions' board is replaced, the two may show
 // different solutions.
 inline constexpr long DIRECT_SEARCH_TRIES = 2000;  // a millisecond or two
-bool makeOutcomeSound(const PuzzleState& composed, PuzzleState& solved, const std::atomic<bool>* cancel = nullptr,
-                      long directSearchTries = DIRECT_SEARCH_TRIES);
+std::optional<StopReason> makeOutcomeSound(const ComposedPuzzle& composed, PuzzleState& solved,
+                                           const CancelToken* cancel = nullptr,
+                                           long directSearchTries = DIRECT_SEARCH_TRIES);

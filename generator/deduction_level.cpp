@@ -1,9 +1,6 @@
 // The level of a puzzle: runs of the deductions of each level on a copy.
 #include "generator/deduction_level.h"
 
-#include "solver/auto_solve.h"
-#include "solver/working_state.h"
-
 namespace {
 
 bool solvedTo(const PuzzleState& state, const CellTable& solution)
@@ -17,48 +14,37 @@ bool solvedTo(const PuzzleState& state, const CellTable& solution)
     return true;
 }
 
-bool cancelRequested(const DeductionLimits& limits)
-{
-    return limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed);
-}
-
 }  // namespace
 
-DeductionRun runDeductions(const PuzzleState& puzzle, const CellTable& solution, PuzzleLevel level,
-                           const DeductionLimits& limits)
+DeductionDepth depthOf(PuzzleLevel level)
 {
-    PuzzleState state = puzzle;
-    // A run past the limit counts as not solving the puzzle, so it stops there.
-    SolveControl control;
-    control.alsoCancel = limits.cancel;
-    control.placementLimit = limits.placements;
-    if (level == PuzzleLevel::Hard) {
-        autoSolve(state, &control);
-    } else {
-        buildWorkingState(state);
-        if (state.solveStatus != STATUS_INVALID && level == PuzzleLevel::Easy) propagate(state);
-        if (state.solveStatus != STATUS_INVALID && level == PuzzleLevel::Medium) {
-            SearchState search;
-            search.control = &control;
-            solveWithTrials(state, search);
-        }
+    switch (level) {
+    case PuzzleLevel::Easy: return DeductionDepth::Rules;
+    case PuzzleLevel::Medium: return DeductionDepth::Trials;
+    case PuzzleLevel::Hard: break;
     }
-    DeductionRun run;
-    run.cancelled = cancelRequested(limits);
-    const bool withinLimit = control.placementsTried.load(std::memory_order_relaxed) <= limits.placements;
-    run.solved = !run.cancelled && withinLimit && solvedTo(state, solution);
+    return DeductionDepth::Placements;
+}
+
+LevelRun runLevel(const ComposedPuzzle& puzzle, const CellTable& solution, PuzzleLevel level,
+                  const DeductionLimits& limits)
+{
+    PuzzleState state = creationState(puzzle);
+    LevelRun run;
+    run.stopped = runDeductions(state, depthOf(level), limits);
+    run.solved = !run.stopped && solvedTo(state, solution);
     run.board = state.cells;
     return run;
 }
 
-LevelFound findLevel(const PuzzleState& puzzle, const CellTable& solution, PuzzleLevel highest,
+LevelFound findLevel(const ComposedPuzzle& puzzle, const CellTable& solution, PuzzleLevel highest,
                      const DeductionLimits& limits)
 {
     for (const PuzzleLevel level : {PuzzleLevel::Easy, PuzzleLevel::Medium, PuzzleLevel::Hard}) {
         if (level > highest) break;
-        const DeductionRun run = runDeductions(puzzle, solution, level, limits);
-        if (run.cancelled) return {std::nullopt, true};
-        if (run.solved) return {level, false};
+        const LevelRun run = runLevel(puzzle, solution, level, limits);
+        if (run.stopped == StopReason::Cancelled) return {std::nullopt, run.stopped};
+        if (run.solved) return {level, std::nullopt};
     }
     return {};
 }

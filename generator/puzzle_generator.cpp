@@ -59,12 +59,12 @@ void putShip(CellTable& board, int x, int y, int length, bool vertical)
     for (int i = 0; i < length; ++i) board[vertical ? x : x + i][vertical ? y + i : y].piece = shipPieceAt(i, length, !vertical);
 }
 
-void writeLineNumbers(PuzzleState& puzzle, const CellTable& solution)
+void writeLineNumbers(ComposedPuzzle& puzzle, const CellTable& solution)
 {
-    for (int x = 1; x <= puzzle.boardWidth; ++x) puzzle.colClue[x] = 0;
-    for (int y = 1; y <= puzzle.boardHeight; ++y) puzzle.rowClue[y] = 0;
-    for (int x = 1; x <= puzzle.boardWidth; ++x) {
-        for (int y = 1; y <= puzzle.boardHeight; ++y) {
+    for (int x = 1; x <= puzzle.width; ++x) puzzle.colClue[x] = 0;
+    for (int y = 1; y <= puzzle.height; ++y) puzzle.rowClue[y] = 0;
+    for (int x = 1; x <= puzzle.width; ++x) {
+        for (int y = 1; y <= puzzle.height; ++y) {
             if (isShipPiece(solution[x][y].piece)) {
                 ++puzzle.colClue[x];
                 ++puzzle.rowClue[y];
@@ -96,7 +96,10 @@ std::optional<GeneratedPuzzle> generatePuzzle(const GeneratorOptions& options)
         }
     }
     for (int k = 0; k < FLEET_KINDS; ++k) puzzle.fleet[k].count = options.fleet[k];
-    writeLineNumbers(puzzle, generated.solution);
+    ComposedPuzzle numbered = composedPart(puzzle);
+    writeLineNumbers(numbered, generated.solution);
+    puzzle.colClue = numbered.colClue;
+    puzzle.rowClue = numbered.rowClue;
 
     std::vector<int> lines;  // columns 1..width, then rows as width + y
     for (int i = 1; i <= options.width + options.height; ++i) lines.push_back(i);

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/puzzle_state.h"
+#include "model/composed_puzzle.h"
 
 struct GeneratorOptions {
     int width = 10;
@@ -54,4 +54,4 @@ void shuffle(std::vector<T>& items, SeededRandom& random)
 void putShip(CellTable& board, int x, int y, int length, bool vertical);
 
 // Gives every line of the puzzle the number of ship cells the solution has there.
-void writeLineNumbers(PuzzleState& puzzle, const CellTable& solution);
+void writeLineNumbers(ComposedPuzzle& puzzle, const CellTable& solution);

@@ -42,12 +42,15 @@ struct Clue {
 
 bool isShipAt(const CellTable& board, Place place) { return isShipPiece(board[place.x][place.y].piece); }
 
-void give(PuzzleState& puzzle, const CellTable& hidden, Place place)
+MakerResult failedResult(MakerError error) { return {std::nullopt, error, std::nullopt}; }
+MakerResult stoppedResult() { return {std::nullopt, std::nullopt, StopReason::Cancelled}; }
+
+void give(ComposedPuzzle& puzzle, const CellTable& hidden, Place place)
 {
     puzzle.cells[place.x][place.y] = Cell{hidden[place.x][place.y].piece, 1};
 }
 
-void takeAwayClue(PuzzleState& puzzle, const Clue& clue)
+void takeAwayClue(ComposedPuzzle& puzzle, const Clue& clue)
 {
     switch (clue.kind) {
     case Clue::Cell: puzzle.cells[clue.x][clue.y] = Cell{PIECE_UNDECIDED, 0}; break;
@@ -66,37 +69,40 @@ bool optionsInRange(const MakerOptions& options, const FleetCounts& fleet)
     return true;
 }
 
-// The empty puzzle of the size and fleet in creation mode, as a load
-// leaves a file saved in creation mode.
-PuzzleState blankPuzzle(const MakerOptions& options, const FleetCounts& fleet)
+// The puzzle of the size and fleet with no number and no given cell.
+ComposedPuzzle blankPuzzle(const MakerOptions& options, const FleetCounts& fleet)
 {
-    PuzzleState puzzle;
-    puzzle.boardWidth = std::int8_t(options.width);
-    puzzle.boardHeight = std::int8_t(options.height);
-    resetPuzzle(puzzle);
-    for (int k = 0; k < FLEET_KINDS; ++k) puzzle.fleet[k].count = fleet[k];
-    puzzle.editMode = MODE_CREATE;
-    puzzle.selectedItem = ITEM_FIRST_NUMBER;
-    puzzle.resizePending = 1;
+    ComposedPuzzle puzzle;
+    puzzle.width = options.width;
+    puzzle.height = options.height;
+    puzzle.fleet = fleet;
+    puzzle.colClue.fill(NO_CLUE);
+    puzzle.rowClue.fill(NO_CLUE);
+    for (int x = 0; x < TABLE_SIZE; ++x) {
+        for (int y = 0; y < TABLE_SIZE; ++y) {
+            if (!puzzle.onBoard(x, y)) puzzle.cells[x][y] = Cell{PIECE_SEA, 1};
+        }
+    }
     return puzzle;
 }
 
 class Maker {
 public:
-    Maker(const MakerOptions& options, const FleetCounts& fleet, MakerControl& control)
+    Maker(const MakerOptions& options, const FleetCounts& fleet, const CancelToken* cancel, MakerProgress& progress)
         : options_(options),
           fleet_(fleet),
-          control_(control),
+          cancel_(cancel),
+          progress_(progress),
           random_(options.seed),
           blank_(blankPuzzle(options, fleet)),
-          exact_(blank_, &control.cancel)
+          exact_(blank_, cancel)
     {
         for (int x = 1; x <= options.width; ++x) {
             for (int y = 1; y <= options.height; ++y) cells_.push_back({x, y});
         }
         // A placement search far beyond what the made puzzles need (a few
         // dozen on the largest board) is taken as not solving the puzzle.
-        limits_.cancel = &control.cancel;
+        limits_.cancel = cancel;
         limits_.placements = options.width * options.height / 2;
     }
 
@@ -110,16 +116,17 @@ private:
     Step decideCells(CellTable& hidden);
     Step differsAt(Place place, const CellTable& hidden, const Conditions& conditions,
                    const std::vector<CellTable>& others, bool& differs);
-    Step giveUntilUnique(PuzzleState& puzzle, const CellTable& hidden, const Conditions& another, int seaAllowed);
-    Step giveUntilSolved(PuzzleState& puzzle, const CellTable& hidden);
-    Step takeAway(PuzzleState& puzzle, const CellTable& hidden, const Conditions& another);
+    Step giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another, int seaAllowed);
+    Step giveUntilSolved(ComposedPuzzle& puzzle, const CellTable& hidden);
+    Step takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another);
     Step compose(const CellTable& hidden, int seaAllowed, std::optional<MadePuzzle>& made);
 
     const MakerOptions& options_;
     const FleetCounts fleet_;
-    MakerControl& control_;
+    const CancelToken* cancel_;
+    MakerProgress& progress_;
     SeededRandom random_;
-    const PuzzleState blank_;
+    const ComposedPuzzle blank_;
     ExactSolver exact_;
     DeductionLimits limits_;
     std::vector<Place> cells_;
@@ -127,9 +134,9 @@ private:
 
 void Maker::enterStage(MakerStage stage, int total)
 {
-    control_.stage.store(stage, std::memory_order_relaxed);
-    control_.total.store(total, std::memory_order_relaxed);
-    control_.done.store(0, std::memory_order_relaxed);
+    progress_.stage.store(stage, std::memory_order_relaxed);
+    progress_.total.store(total, std::memory_order_relaxed);
+    progress_.done.store(0, std::memory_order_relaxed);
 }
 
 // The seeded generator's random placement of the fleet; when that fails (a
@@ -145,7 +152,7 @@ Maker::Step Maker::hideFleet(CellTable& hidden)
         return Step::Done;
     }
     for (int search = 0; search < PLACEMENT_SEARCHES; ++search) {
-        if (control_.cancel.load(std::memory_order_relaxed)) return Step::Stopped;
+        if (isCancelled(cancel_)) return Step::Stopped;
         const PlacementSearch placed =
             placeFleetAtRandom(options_.width, options_.height, fleet_, random_, SHIP_POSITIONS);
         if (placed.board) {
@@ -164,7 +171,7 @@ Maker::Step Maker::hideFleet(CellTable& hidden)
 Maker::Step Maker::decideCells(CellTable& hidden)
 {
     const ExactAnswer first = exact_.solve({});
-    if (first != ExactAnswer::Found) return first == ExactAnswer::Cancelled ? Step::Stopped : Step::Failed;
+    if (first != ExactAnswer::Found) return first == ExactAnswer::Stopped ? Step::Stopped : Step::Failed;
     hidden = exact_.solution();
     int shipCells = 0;
     for (int k = 0; k < FLEET_KINDS; ++k) shipCells += (k + 1) * fleet_[k];
@@ -176,7 +183,7 @@ Maker::Step Maker::decideCells(CellTable& hidden)
         Conditions wanted = exact_.piece(place.x, place.y, ship ? PIECE_SHIP : PIECE_SEA);
         if (isShipAt(hidden, place) != ship) {
             const ExactAnswer answer = exact_.solve(decided + wanted);
-            if (answer == ExactAnswer::Cancelled) return Step::Stopped;
+            if (answer == ExactAnswer::Stopped) return Step::Stopped;
             if (answer == ExactAnswer::Found) {
                 hidden = exact_.solution();
             } else {
@@ -184,7 +191,7 @@ Maker::Step Maker::decideCells(CellTable& hidden)
             }
         }
         decided += wanted;
-        control_.done.fetch_add(1, std::memory_order_relaxed);
+        progress_.done.fetch_add(1, std::memory_order_relaxed);
     }
     return Step::Done;
 }
@@ -200,7 +207,7 @@ Maker::Step Maker::differsAt(Place place, const CellTable& hidden, const Conditi
     if (differs) return Step::Done;
     const ExactAnswer answer = exact_.solve(conditions + exact_.piece(place.x, place.y, ship ? PIECE_SEA : PIECE_SHIP));
     differs = answer == ExactAnswer::Found;
-    return answer == ExactAnswer::Cancelled ? Step::Stopped : Step::Done;
+    return answer == ExactAnswer::Stopped ? Step::Stopped : Step::Done;
 }
 
 // Gives, while another solution is left, the first cell of a random order
@@ -210,7 +217,7 @@ Maker::Step Maker::differsAt(Place place, const CellTable& hidden, const Conditi
 // tells the deductions less than a ship piece, so the puzzle comes out
 // harder. The ship cells alone always leave one solution: another has as
 // many ship cells, so it has sea on one of them.
-Maker::Step Maker::giveUntilUnique(PuzzleState& puzzle, const CellTable& hidden, const Conditions& another,
+Maker::Step Maker::giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another,
                                    int seaAllowed)
 {
     std::vector<Place> sea;
@@ -227,11 +234,11 @@ Maker::Step Maker::giveUntilUnique(PuzzleState& puzzle, const CellTable& hidden,
     for (std::size_t next = 0;; ++next) {
         const Conditions conditions = exact_.conditionsOf(puzzle);
         const ExactAnswer unique = exact_.solve(conditions + another);
-        if (unique != ExactAnswer::Found) return unique == ExactAnswer::Cancelled ? Step::Stopped : Step::Done;
+        if (unique != ExactAnswer::Found) return unique == ExactAnswer::Stopped ? Step::Stopped : Step::Done;
         others.push_back(exact_.solution());
         for (bool differs = false;; ++next) {
             if (next == order.size()) return Step::Failed;  // cannot be: another solution differs somewhere
-            control_.done.store(int(next) + 1, std::memory_order_relaxed);
+            progress_.done.store(int(next) + 1, std::memory_order_relaxed);
             if (!isShipAt(hidden, order[next]) && seaGiven == seaAllowed) continue;
             if (differsAt(order[next], hidden, conditions, others, differs) == Step::Stopped) return Step::Stopped;
             if (differs) break;
@@ -247,13 +254,13 @@ Maker::Step Maker::giveUntilUnique(PuzzleState& puzzle, const CellTable& hidden,
 
 // Gives, while the deductions of the level asked for do not solve the
 // puzzle, the first cell of a random order that their run left open.
-Maker::Step Maker::giveUntilSolved(PuzzleState& puzzle, const CellTable& hidden)
+Maker::Step Maker::giveUntilSolved(ComposedPuzzle& puzzle, const CellTable& hidden)
 {
     std::vector<Place> order = cells_;
     shuffle(order, random_);
     for (;;) {
-        const DeductionRun run = runDeductions(puzzle, hidden, options_.level, limits_);
-        if (run.cancelled) return Step::Stopped;
+        const LevelRun run = runLevel(puzzle, hidden, options_.level, limits_);
+        if (run.stopped == StopReason::Cancelled) return Step::Stopped;
         if (run.solved) return Step::Done;
         const auto open = std::find_if(order.begin(), order.end(), [&](Place place) {
             return puzzle.cells[place.x][place.y].given == 0 &&
@@ -268,7 +275,7 @@ Maker::Step Maker::giveUntilSolved(PuzzleState& puzzle, const CellTable& hidden)
 // each away for good when the puzzle keeps its one solution and the
 // deductions of the level asked for still solve it. A clue whose
 // uniqueness question needs more than TAKE_AWAY_CONFLICTS stays.
-Maker::Step Maker::takeAway(PuzzleState& puzzle, const CellTable& hidden, const Conditions& another)
+Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another)
 {
     std::vector<Clue> clues;
     for (const Place& place : cells_) {
@@ -281,16 +288,16 @@ Maker::Step Maker::takeAway(PuzzleState& puzzle, const CellTable& hidden, const 
     shuffle(clues, random_);
     enterStage(MakerStage::TakingAway, int(clues.size()));
     for (const Clue& clue : clues) {
-        PuzzleState fewer = puzzle;
+        ComposedPuzzle fewer = puzzle;
         takeAwayClue(fewer, clue);
         const ExactAnswer unique = exact_.solve(exact_.conditionsOf(fewer) + another, TAKE_AWAY_CONFLICTS);
-        if (unique == ExactAnswer::Cancelled && !exact_.gaveUp()) return Step::Stopped;
+        if (unique == ExactAnswer::Stopped && exact_.stopReason() == StopReason::Cancelled) return Step::Stopped;
         if (unique == ExactAnswer::NoSolution) {
-            const DeductionRun run = runDeductions(fewer, hidden, options_.level, limits_);
-            if (run.cancelled) return Step::Stopped;
+            const LevelRun run = runLevel(fewer, hidden, options_.level, limits_);
+            if (run.stopped == StopReason::Cancelled) return Step::Stopped;
             if (run.solved) puzzle = fewer;
         }
-        control_.done.fetch_add(1, std::memory_order_relaxed);
+        progress_.done.fetch_add(1, std::memory_order_relaxed);
     }
     return Step::Done;
 }
@@ -300,7 +307,7 @@ Maker::Step Maker::takeAway(PuzzleState& puzzle, const CellTable& hidden, const 
 // they still solve it with. It is made when that is not below the level.
 Maker::Step Maker::compose(const CellTable& hidden, int seaAllowed, std::optional<MadePuzzle>& made)
 {
-    PuzzleState puzzle = blank_;
+    ComposedPuzzle puzzle = blank_;
     writeLineNumbers(puzzle, hidden);
     const Conditions another = exact_.differsFrom(hidden);
     Step step = giveUntilUnique(puzzle, hidden, another, seaAllowed);
@@ -312,7 +319,7 @@ Maker::Step Maker::compose(const CellTable& hidden, int seaAllowed, std::optiona
     // stage said so); it is made unless a lower level solves it too.
     if (options_.level != PuzzleLevel::Easy) {
         const LevelFound lower = findLevel(puzzle, hidden, PuzzleLevel(int(options_.level) - 1), limits_);
-        if (lower.cancelled) return Step::Stopped;
+        if (lower.stopped) return Step::Stopped;
         if (lower.level) return Step::Done;
     }
     made = MadePuzzle{puzzle, hidden, options_.level};
@@ -321,44 +328,42 @@ Maker::Step Maker::compose(const CellTable& hidden, int seaAllowed, std::optiona
 
 MakerResult Maker::run()
 {
-    control_.attempts.store(FLEET_PLACEMENTS, std::memory_order_relaxed);
+    progress_.attempts.store(FLEET_PLACEMENTS, std::memory_order_relaxed);
     for (int attempt = 1; attempt <= FLEET_PLACEMENTS; ++attempt) {
-        control_.attempt.store(attempt, std::memory_order_relaxed);
+        progress_.attempt.store(attempt, std::memory_order_relaxed);
         CellTable hidden{};
         const Step hiding = hideFleet(hidden);
-        if (hiding == Step::Stopped) return {std::nullopt, MakerError::Cancelled};
-        if (hiding == Step::Failed) return {std::nullopt, MakerError::FleetDoesNotFit};
+        if (hiding == Step::Stopped) return stoppedResult();
+        if (hiding == Step::Failed) return failedResult(MakerError::FleetDoesNotFit);
         // The first placement gives ship cells only; each one after it
         // (the puzzles came out below the level) more sea cells.
         const int seaAllowed = (attempt - 1) * (options_.width + options_.height);
         std::optional<MadePuzzle> made;
-        if (compose(hidden, seaAllowed, made) == Step::Stopped) return {std::nullopt, MakerError::Cancelled};
-        if (made) return {std::move(made), MakerError::Cancelled};
+        if (compose(hidden, seaAllowed, made) == Step::Stopped) return stoppedResult();
+        if (made) return {std::move(made), std::nullopt, std::nullopt};
     }
-    return {std::nullopt, MakerError::LevelNotReachable};
+    return failedResult(MakerError::LevelNotReachable);
 }
 
 }  // namespace
 
-MakerResult makePuzzle(const MakerOptions& options, MakerControl* control)
+MakerResult makePuzzle(const MakerOptions& options, const CancelToken* cancel, MakerProgress* progress)
 {
-    MakerControl ownControl;
-    MakerControl& used = control != nullptr ? *control : ownControl;
+    MakerProgress ownProgress;
     const FleetCounts fleet = options.fleet.value_or(defaultFleet(options.width, options.height));
-    if (!optionsInRange(options, fleet)) return {std::nullopt, MakerError::InvalidOptions};
+    if (!optionsInRange(options, fleet)) return failedResult(MakerError::InvalidOptions);
     // The exact solver can take very long to find that a fleet far too
     // large has no place.
-    if (!fleetHasRoom(options.width, options.height, fleet)) return {std::nullopt, MakerError::FleetDoesNotFit};
+    if (!fleetHasRoom(options.width, options.height, fleet)) return failedResult(MakerError::FleetDoesNotFit);
     // The placement search looks for ships of two cells or more only.
     const bool longShips = std::any_of(fleet.begin() + 1, fleet.end(), [](int count) { return count > 0; });
-    if (options.level == PuzzleLevel::Hard && !longShips) return {std::nullopt, MakerError::LevelNotReachable};
-    return Maker(options, fleet, used).run();
+    if (options.level == PuzzleLevel::Hard && !longShips) return failedResult(MakerError::LevelNotReachable);
+    return Maker(options, fleet, cancel, progress != nullptr ? *progress : ownProgress).run();
 }
 
 const std::string& makerErrorMessageJapanese(MakerError error)
 {
     static const std::string messages[] = {
-        "問題の自動作成を中止しました",
         "盤の大きさか艦隊の数が範囲外です",
         "この艦隊は盤に収まりません",
         "この盤と艦隊では、この難しさの問題を作れませんでした",
@@ -369,7 +374,6 @@ const std::string& makerErrorMessageJapanese(MakerError error)
 const std::string& makerErrorMessageEnglish(MakerError error)
 {
     static const std::string messages[] = {
-        "cancelled",
         "a board size or a fleet count is out of range",
         "the fleet does not fit on the board",
         "no puzzle of this level came from this board and fleet (try another seed or level)",

@@ -9,7 +9,8 @@
 #include <string>
 
 #include "generator/deduction_level.h"
-#include "model/puzzle_state.h"
+#include "model/cancel_token.h"
+#include "model/composed_puzzle.h"
 
 struct MakerOptions {
     int width = 10;   // 5 to 20
@@ -29,11 +30,9 @@ enum class MakerStage : int {
     TakingAway,    // taking given cells (and numbers) away while they still do
 };
 
-// The maker's control, for a caller on another thread: the cancel flag
-// and the progress. The fields are read one by one and may come from
-// neighbouring moments.
-struct MakerControl {
-    std::atomic<bool> cancel{false};  // a request stops the maker soon
+// How far the maker is, for a caller on another thread. The fields are
+// read one by one and may come from neighbouring moments.
+struct MakerProgress {
     std::atomic<int> attempt{0};      // the fleet placement being worked on, from 1
     std::atomic<int> attempts{0};     // how many fleet placements the maker tries at most
     std::atomic<MakerStage> stage{MakerStage::Starting};
@@ -41,25 +40,22 @@ struct MakerControl {
     std::atomic<int> total{0};  // how many it has to look at
 };
 
-enum class MakerError {
-    Cancelled,            // stopped on request
+enum class MakerError : std::uint8_t {
     InvalidOptions,       // a board size or a fleet count out of range
     FleetDoesNotFit,      // no placement of the fleet on the board at all
     LevelNotReachable,    // no puzzle of the level came from the fleet placements tried
 };
 
 struct MadePuzzle {
-    // Creation mode as a load leaves it, ready to play, save and print:
-    // the numbers, the fleet, the given cells (given 1), every other cell
-    // undecided, no status, no move.
-    PuzzleState puzzle;
+    ComposedPuzzle puzzle;
     CellTable solution;  // the one solution: every board cell sea or a shaped piece
     PuzzleLevel level;
 };
 
 struct MakerResult {
-    std::optional<MadePuzzle> made;  // on success
-    MakerError error = MakerError::Cancelled;  // when nothing was made
+    std::optional<MadePuzzle> made;     // on success
+    std::optional<MakerError> error;    // why nothing was made
+    std::optional<StopReason> stopped;  // the token was cancelled: nothing was made
 };
 
 // Makes a puzzle: hides a fleet at random, writes every line number, gives
@@ -68,8 +64,10 @@ struct MakerResult {
 // then takes given cells (and, with removeNumbers, numbers) away while the
 // puzzle stays unique and at most of the level asked for. A fleet
 // placement that ends below the level gives way to the next, up to a fixed
-// number of them. Runs on the caller's thread; `control` may be null.
-MakerResult makePuzzle(const MakerOptions& options, MakerControl* control = nullptr);
+// number of them. Runs on the caller's thread; stops soon after the token
+// (when there is one) is cancelled, and reports its progress when asked to.
+MakerResult makePuzzle(const MakerOptions& options, const CancelToken* cancel = nullptr,
+                       MakerProgress* progress = nullptr);
 
 // One line on what went wrong, for the window (Japanese) and the tool.
 const std::string& makerErrorMessageJapanese(MakerError error);

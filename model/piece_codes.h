@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 // A cell's content; the file stores it as one offset byte.
 enum Piece : std::int32_t {
@@ -56,4 +57,33 @@ constexpr Piece shipPieceAt(int i, int length, bool horizontal)
     if (i == 0) return horizontal ? PIECE_LEFT : PIECE_TOP;
     if (i == length - 1) return horizontal ? PIECE_RIGHT : PIECE_BOTTOM;
     return PIECE_MIDDLE;
+}
+
+// A neighbour that a given shaped piece fixes: sea beyond an end or around a
+// one-cell ship, a ship cell where the ship goes on.
+struct ShapeNeighbour {
+    int dx;
+    int dy;
+    bool ship;
+};
+
+inline constexpr ShapeNeighbour SINGLE_NEIGHBOURS[] = {{-1, 0, false}, {1, 0, false}, {0, -1, false}, {0, 1, false}};
+inline constexpr ShapeNeighbour TOP_NEIGHBOURS[] = {{0, -1, false}, {0, 1, true}};
+inline constexpr ShapeNeighbour BOTTOM_NEIGHBOURS[] = {{0, 1, false}, {0, -1, true}};
+inline constexpr ShapeNeighbour LEFT_NEIGHBOURS[] = {{-1, 0, false}, {1, 0, true}};
+inline constexpr ShapeNeighbour RIGHT_NEIGHBOURS[] = {{1, 0, false}, {-1, 0, true}};
+
+// The neighbours the piece fixes besides its own ship cell, in the order
+// left, right, up, down of its sea and then its ship: none for a middle,
+// whose direction is open, nor for anything but a shaped piece.
+constexpr std::span<const ShapeNeighbour> shapeNeighbours(int piece)
+{
+    switch (piece) {
+    case PIECE_SINGLE: return SINGLE_NEIGHBOURS;
+    case PIECE_TOP: return TOP_NEIGHBOURS;
+    case PIECE_BOTTOM: return BOTTOM_NEIGHBOURS;
+    case PIECE_LEFT: return LEFT_NEIGHBOURS;
+    case PIECE_RIGHT: return RIGHT_NEIGHBOURS;
+    default: return {};
+    }
 }

@@ -42,6 +42,13 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
+// A cell of the board: x the column, y the row, both from 1.
+struct BoardCell {
+    int x;
+    int y;
+    bool operator==(const BoardCell&) const = default;
+};
+
 struct FleetEntry {
     std::int32_t count;
     std::int32_t remaining;

@@ -5,10 +5,8 @@
 #include "exact/exact_solver.h"
 #include "model/move_record.h"
 #include "play/mistake_check.h"
-#include "solver/deduction_passes.h"
+#include "solver/deductions.h"
 #include "solver/line_deductions.h"
-#include "solver/trial_search.h"
-#include "solver/working_state.h"
 
 namespace {
 
@@ -93,14 +91,13 @@ HintReason explainPieces(const PuzzleState& working, BoardCell cell)
     return HintReason::FleetFound;
 }
 
-// The reason of the pass `pass` (its index in the cycle) for the cell, from
-// the board before the pass.
-void explainPass(int pass, const PuzzleState& before, bool ship, Hint& hint)
+// The reason of the pass for the cell, from the board before the pass.
+void explainPass(PassId pass, const PuzzleState& before, bool ship, Hint& hint)
 {
     const int x = hint.cell.x;
     const int y = hint.cell.y;
     switch (pass) {
-    case 0: {  // fillSatisfiedLines
+    case PassId::SatisfiedLines: {
         const bool columnDone = isSatisfiedOpenLine(before.colRemain[x], before.colUnknown[x]);
         const bool rowDone = isSatisfiedOpenLine(before.rowRemain[y], before.rowUnknown[y]);
         if (ship || (!columnDone && !rowDone)) {
@@ -112,27 +109,21 @@ void explainPass(int pass, const PuzzleState& before, bool ship, Hint& hint)
         hint.reason = clue == NO_CLUE ? HintReason::LineFull : HintReason::LineSatisfied;
         return;
     }
-    case 1:  // fillExactLines
+    case PassId::ExactLines:
         hint.reason = HintReason::LineNeedsAll;
         hint.alongColumn = needsAllUndecided(before.colRemain[x], before.colUnknown[x]);
         return;
-    case 2:  // oneSpareCellRule
+    case PassId::OneSpareCell:
         hint.reason = HintReason::OneSpareCell;
         hint.alongColumn = hasOneSpareCell(before.colClue[x], before.colUnknown[x], before.colNonSea[x]);
         return;
-    case 3: hint.reason = HintReason::MiddleDirection; return;
-    case 4: hint.reason = HintReason::FleetSlots; return;
-    default: hint.reason = HintReason::ShipShape; return;
+    case PassId::MiddleDirections: hint.reason = HintReason::MiddleDirection; return;
+    case PassId::LargestSlots: hint.reason = HintReason::FleetSlots; return;
+    case PassId::Shapes: hint.reason = HintReason::ShipShape; return;
     }
 }
 
 enum class StepResult { Hint, NothingDecided, Unsound };
-
-// The line passes and the middles' directions (the first four of the cycle),
-// like the pieces' own consequences, follow from facts by rules that cannot
-// be wrong. The slot analysis, the shape inference and the trials that use
-// them are proved by the full search before a hint trusts them.
-constexpr int FIRST_UNPROVED_PASS = 4;
 
 // The first cell a step decided that every solution confirms; a step whose
 // first decided cell the solutions refute is unsound here, and what follows
@@ -151,59 +142,43 @@ StepResult pickConfirmed(const PuzzleState& shown, const PuzzleState& before, co
     return StepResult::Hint;
 }
 
-// The deductions from the board with the player's pieces as given cells:
-// the pieces' own consequences, the passes cycle by cycle, then one-cell
-// trials.
+// Whether what the step decides follows from the board by rules that cannot
+// be wrong: the pieces' own consequences and the plain passes. What the
+// slot analysis, the shape inference and the trials decide is proved by the
+// full search before a hint trusts it.
+bool provenByRules(const DeductionStep& step)
+{
+    switch (step.kind) {
+    case StepKind::GivenCells: return true;
+    case StepKind::Pass: return DEDUCTION_PASSES[int(step.pass)].provenByRules;
+    case StepKind::OneCellTrial: break;
+    }
+    return false;
+}
+
+void explainStep(const DeductionStep& step, const DeductionSteps& steps, Hint& hint)
+{
+    const bool ship = isShipPiece(steps.after().cells[hint.cell.x][hint.cell.y].piece);
+    switch (step.kind) {
+    case StepKind::GivenCells: hint.reason = explainPieces(steps.after(), hint.cell); return;
+    case StepKind::Pass: explainPass(step.pass, steps.before(), ship, hint); return;
+    case StepKind::OneCellTrial:
+        hint.reason = step.assumedSea ? HintReason::SeaLeadsToContradiction : HintReason::ShipLeadsToContradiction;
+        return;
+    }
+}
+
+// The deductions from the board with the player's pieces as given cells, in
+// the order they run: the first step that decides an undecided cell of the
+// board gives the hint.
 StepResult deduce(const PuzzleState& shown, Oracle& oracle, Hint& hint)
 {
-    PuzzleState working = shown;
-    for (const BoardCell& cell : playerPieces(shown)) working.cells[cell.x][cell.y].given = 1;
-    working.solveStatus = STATUS_NONE;
-    const PuzzleState empty = [&] {
-        PuzzleState board = working;
-        for (int x = 1; x <= board.boardWidth; ++x) {
-            for (int y = 1; y <= board.boardHeight; ++y) board.cells[x][y].piece = PIECE_UNDECIDED;
-        }
-        return board;
-    }();
-    buildWorkingState(working);
-    if (working.solveStatus == STATUS_INVALID) return StepResult::Unsound;
-    StepResult result = pickConfirmed(shown, empty, working, oracle, true, hint);
-    if (result == StepResult::Hint) hint.reason = explainPieces(working, hint.cell);
-    if (result != StepResult::NothingDecided) return result;
-    for (;;) {
-        working.progressMade = 0;
-        for (int pass = 0; pass < PASS_COUNT; ++pass) {
-            const PuzzleState before = working;
-            DEDUCTION_PASSES[pass](working);
-            if (working.solveStatus == STATUS_INVALID) return StepResult::Unsound;
-            result = pickConfirmed(shown, before, working, oracle, pass < FIRST_UNPROVED_PASS, hint);
-            if (result == StepResult::Hint) {
-                explainPass(pass, before, isShipPiece(working.cells[hint.cell.x][hint.cell.y].piece), hint);
-            }
-            if (result != StepResult::NothingDecided) return result;
-        }
-        if (working.progressMade == 0) break;
-    }
-    // One-cell trials, as the solver runs them: sea first, then a ship.
-    for (int x = 1; x <= working.boardWidth; ++x) {
-        for (int y = 1; y <= working.boardHeight; ++y) {
-            if (working.cells[x][y].piece != PIECE_UNDECIDED) continue;
-            for (const bool assumeSea : {true, false}) {
-                PuzzleState trial = working;
-                assumeSea ? markSea(trial, x, y) : markShip(trial, x, y);
-                propagate(trial);
-                if (trial.solveStatus != STATUS_INVALID) continue;
-                PuzzleState decided = working;
-                assumeSea ? markShip(decided, x, y) : markSea(decided, x, y);
-                result = pickConfirmed(shown, working, decided, oracle, false, hint);
-                if (result == StepResult::Hint) {
-                    hint.reason = assumeSea ? HintReason::SeaLeadsToContradiction
-                                            : HintReason::ShipLeadsToContradiction;
-                }
-                return result;
-            }
-        }
+    DeductionSteps steps(shown);
+    while (const std::optional<DeductionStep> step = steps.next()) {
+        if (step->contradiction) return StepResult::Unsound;
+        const StepResult result = pickConfirmed(shown, steps.before(), steps.after(), oracle, provenByRules(*step), hint);
+        if (result == StepResult::Hint) explainStep(*step, steps, hint);
+        if (result != StepResult::NothingDecided) return result;
     }
     return StepResult::NothingDecided;
 }
@@ -255,9 +230,10 @@ Hint findHint(const PuzzleState& shownState, AnalysisCache* cache)
         hint.kind = Hint::PiecesConflict;
         return hint;
     }
-    Oracle oracle = kept.analysisOf(state).outcome == PuzzleAnalysis::Unique
+    const ComposedPuzzle composed = composedPart(state);
+    Oracle oracle = kept.analysisOf(composed).outcome == PuzzleAnalysis::Unique
                         ? Oracle(*mistakes.holdingAll)
-                        : Oracle(kept.solverOf(state), state, *mistakes.holdingAll);
+                        : Oracle(kept.solverOf(composed), state, *mistakes.holdingAll);
     if (isBoardComplete(state)) {
         hint.kind = Hint::Solved;
         return hint;

@@ -3,22 +3,10 @@
 #include "exact/direct_search.h"
 #include "exact/exact_solver.h"
 
-std::vector<BoardCell> playerPieces(const PuzzleState& state)
-{
-    std::vector<BoardCell> pieces;
-    for (int x = 1; x <= state.boardWidth; ++x) {
-        for (int y = 1; y <= state.boardHeight; ++y) {
-            const Cell& cell = state.cells[x][y];
-            if (cell.given == 0 && isPalettePiece(cell.piece)) pieces.push_back({x, y});
-        }
-    }
-    return pieces;
-}
-
 Conditions playerPieceConditions(ExactSolver& exact, const PuzzleState& state)
 {
     Conditions pieces;
-    for (const BoardCell& cell : playerPieces(state)) pieces += exact.piece(cell.x, cell.y, state.cells[cell.x][cell.y].piece);
+    for (const PlacedPiece& placed : playerPieces(state)) pieces += exact.piece(placed.cell.x, placed.cell.y, placed.piece);
     return pieces;
 }
 
@@ -32,9 +20,9 @@ void checkAmongSeveral(ExactSolver& exact, const PuzzleState& state, MistakeChec
         check.holdingAll = exact.solution();
         return;
     }
-    for (const BoardCell& cell : playerPieces(state)) {
-        if (exact.solve(exact.piece(cell.x, cell.y, state.cells[cell.x][cell.y].piece)) == ExactAnswer::NoSolution) {
-            check.wrong.push_back(cell);
+    for (const PlacedPiece& placed : playerPieces(state)) {
+        if (exact.solve(exact.piece(placed.cell.x, placed.cell.y, placed.piece)) == ExactAnswer::NoSolution) {
+            check.wrong.push_back(placed.cell);
         }
     }
 }
@@ -45,17 +33,18 @@ MistakeCheck findMistakes(const PuzzleState& state, AnalysisCache* cache)
 {
     AnalysisCache local;
     AnalysisCache& kept = cache ? *cache : local;
-    const PuzzleAnalysis& analysis = kept.analysisOf(state);
+    const ComposedPuzzle composed = composedPart(state);
+    const PuzzleAnalysis& analysis = kept.analysisOf(composed);
     MistakeCheck check;
     switch (analysis.outcome) {
     case PuzzleAnalysis::None: check.outcome = MistakeCheck::NoSolution; break;
     case PuzzleAnalysis::Unique:
-        for (const BoardCell& cell : playerPieces(state)) {
-            if (state.cells[cell.x][cell.y].piece != analysis.solution[cell.x][cell.y].piece) check.wrong.push_back(cell);
+        for (const PlacedPiece& placed : playerPieces(state)) {
+            if (placed.piece != analysis.solution[placed.cell.x][placed.cell.y].piece) check.wrong.push_back(placed.cell);
         }
         if (check.wrong.empty()) check.holdingAll = analysis.solution;
         break;
-    case PuzzleAnalysis::Several: checkAmongSeveral(kept.solverOf(state), state, check); break;
+    case PuzzleAnalysis::Several: checkAmongSeveral(kept.solverOf(composed), state, check); break;
     }
     return check;
 }
@@ -75,5 +64,5 @@ bool isSolvedBoard(const PuzzleState& state)
     if (!isBoardComplete(state)) return false;
     // Checking a complete board takes no try: the direct search answers
     // without building the SAT encoding.
-    return DirectSearch(state, 0).check(state.cells) == ExactAnswer::Found;
+    return DirectSearch(composedPart(state), 0).check(state.cells) == ExactAnswer::Found;
 }

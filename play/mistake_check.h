@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/puzzle_state.h"
+#include "model/composed_puzzle.h"
 #include "play/puzzle_analysis.h"
 
 struct MistakeCheck {
@@ -33,9 +33,6 @@ bool isBoardComplete(const PuzzleState& state);
 // Whether every cell of the board is decided and the board is a solution
 // of the composed puzzle.
 bool isSolvedBoard(const PuzzleState& state);
-
-// The player's pieces: the board's cells with given 0 that hold a piece.
-std::vector<BoardCell> playerPieces(const PuzzleState& state);
 
 // The player's pieces as conditions of the composed puzzle's exact solver.
 Conditions playerPieceConditions(ExactSolver& exact, const PuzzleState& state);

@@ -1,36 +1,13 @@
 #include "play/puzzle_analysis.h"
 
-namespace {
-
-// The composed puzzle alone: the board size, the numbers, the fleet counts
-// and the given cells.
-PuzzleState composedPart(const PuzzleState& state)
+ExactSolver& AnalysisCache::solverOf(const ComposedPuzzle& composed)
 {
-    PuzzleState composed;
-    composed.boardWidth = state.boardWidth;
-    composed.boardHeight = state.boardHeight;
-    composed.colClue = state.colClue;
-    composed.rowClue = state.rowClue;
-    for (int k = 0; k < FLEET_KINDS; ++k) composed.fleet[k].count = state.fleet[k].count;
-    for (int x = 0; x < TABLE_SIZE; ++x) {
-        for (int y = 0; y < TABLE_SIZE; ++y) {
-            if (state.cells[x][y].given == 1) composed.cells[x][y] = state.cells[x][y];
-        }
-    }
-    return composed;
-}
-
-}  // namespace
-
-ExactSolver& AnalysisCache::solverOf(const PuzzleState& state)
-{
-    analysisOf(state);
+    analysisOf(composed);
     return *exact_;
 }
 
-const PuzzleAnalysis& AnalysisCache::analysisOf(const PuzzleState& state)
+const PuzzleAnalysis& AnalysisCache::analysisOf(const ComposedPuzzle& composed)
 {
-    PuzzleState composed = composedPart(state);
     if (composed_ && *composed_ == composed) return analysis_;
     exact_ = std::make_unique<ExactSolver>(composed);
     exact_->fix(exact_->puzzleConditions());
@@ -41,6 +18,6 @@ const PuzzleAnalysis& AnalysisCache::analysisOf(const PuzzleState& state)
                                 ? PuzzleAnalysis::Several
                                 : PuzzleAnalysis::Unique;
     }
-    composed_ = std::move(composed);
+    composed_ = composed;
     return analysis_;
 }

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "exact/exact_solver.h"
-#include "model/puzzle_state.h"
+#include "model/composed_puzzle.h"
 
 struct PuzzleAnalysis {
     enum Outcome { Unique, Several, None };
@@ -19,16 +19,15 @@ struct PuzzleAnalysis {
 
 class AnalysisCache {
 public:
-    // The analysis of the state's composed puzzle, worked out when the
-    // composed puzzle is new.
-    const PuzzleAnalysis& analysisOf(const PuzzleState& state);
+    // The analysis of the composed puzzle, worked out when it is new.
+    const PuzzleAnalysis& analysisOf(const ComposedPuzzle& composed);
 
-    // The exact solver of the state's composed puzzle, its numbers and
-    // given cells fixed; ready for more questions after each.
-    ExactSolver& solverOf(const PuzzleState& state);
+    // The exact solver of the composed puzzle, its numbers and given cells
+    // fixed; ready for more questions after each.
+    ExactSolver& solverOf(const ComposedPuzzle& composed);
 
 private:
-    std::optional<PuzzleState> composed_;  // the puzzle the analysis belongs to
+    std::optional<ComposedPuzzle> composed_;  // the puzzle the analysis belongs to
     std::unique_ptr<ExactSolver> exact_;
     PuzzleAnalysis analysis_;
 };

@@ -1,39 +1,25 @@
 #include "play/solve_button.h"
 
 #include "exact/sound_outcome.h"
-
-namespace {
-
-bool holdsPlayerCells(const PuzzleState& state)
-{
-    for (const auto& column : state.cells) {
-        for (const Cell& cell : column) {
-            if (cell.given == 0 && cell.piece != PIECE_UNDECIDED) return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
+#include "model/composed_puzzle.h"
+#include "solver/deductions.h"
 
 void beginAutoSolve(PuzzleState& state) { state.solveStatus = STATUS_SOLVING; }
 
-SolveResult solveComposedPuzzle(PuzzleState& state, SolveControl* control)
+std::optional<StopReason> solveComposedPuzzle(PuzzleState& state, const CancelToken* cancel)
 {
-    if (holdsPlayerCells(state)) clearPlayerCells(state);
+    if (!filledCells(state).empty()) clearPlayerCells(state);
     state.solveStatus = STATUS_NONE;
-    const PuzzleState composed = state;
-    SolveResult result = autoSolve(state, control);
-    if (result == SolveResult::Finished && !makeOutcomeSound(composed, state, control ? &control->cancel : nullptr)) {
-        result = SolveResult::Cancelled;
-    }
-    if (result == SolveResult::Finished) state.editMode = MODE_SOLVED;
-    return result;
+    const ComposedPuzzle composed = composedPart(state);
+    std::optional<StopReason> stopped = runDeductions(state, DeductionDepth::Placements, {cancel});
+    if (!stopped) stopped = makeOutcomeSound(composed, state, cancel);
+    if (!stopped) state.editMode = MODE_SOLVED;
+    return stopped;
 }
 
-void finishAutoSolve(PuzzleState& state, const PuzzleState& solved, SolveResult result)
+void finishAutoSolve(PuzzleState& state, const PuzzleState& solved, std::optional<StopReason> stopped)
 {
-    if (result == SolveResult::Cancelled) {
+    if (stopped) {
         state.solveStatus = STATUS_NONE;
     } else {
         state = solved;

@@ -4,9 +4,10 @@
 // was cancelled, the puzzle stays as it was before the button.
 #pragma once
 
+#include <optional>
+
+#include "model/cancel_token.h"
 #include "model/puzzle_state.h"
-#include "solver/auto_solve.h"
-#include "solver/solve_control.h"
 
 // The status line asks the user to wait.
 void beginAutoSolve(PuzzleState& state);
@@ -14,9 +15,10 @@ void beginAutoSolve(PuzzleState& state);
 // The solve starts from the composed puzzle (a player's piece, which a
 // loaded file may hold, is cleared first) with no status, the exact solver
 // makes the deductions' outcome true (exact/sound_outcome.h), and a
-// finished solve leaves the solved mode.
-SolveResult solveComposedPuzzle(PuzzleState& state, SolveControl* control = nullptr);
+// finished solve leaves the solved mode. Stops soon after the token (when
+// there is one) is cancelled, and says so.
+std::optional<StopReason> solveComposedPuzzle(PuzzleState& state, const CancelToken* cancel = nullptr);
 
 // Takes the answer of a finished solve of a copy of `state` into `state`;
-// after a cancelled one only the request to wait leaves the status line.
-void finishAutoSolve(PuzzleState& state, const PuzzleState& solved, SolveResult result);
+// after a stopped one only the request to wait leaves the status line.
+void finishAutoSolve(PuzzleState& state, const PuzzleState& solved, std::optional<StopReason> stopped);

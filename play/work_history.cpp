@@ -1,23 +1,11 @@
 #include "play/work_history.h"
 
+#include "model/composed_puzzle.h"
 #include "model/move_record.h"
 
 bool sameWork(const PuzzleState& a, const PuzzleState& b)
 {
-    if (a.boardWidth != b.boardWidth || a.boardHeight != b.boardHeight) return false;
-    for (int x = 1; x <= a.boardWidth; ++x) {
-        if (a.colClue[x] != b.colClue[x]) return false;
-        for (int y = 1; y <= a.boardHeight; ++y) {
-            if (a.cells[x][y] != b.cells[x][y]) return false;
-        }
-    }
-    for (int y = 1; y <= a.boardHeight; ++y) {
-        if (a.rowClue[y] != b.rowClue[y]) return false;
-    }
-    for (int k = 0; k < FLEET_KINDS; ++k) {
-        if (a.fleet[k].count != b.fleet[k].count) return false;
-    }
-    return true;
+    return composedPart(a) == composedPart(b) && filledCells(a) == filledCells(b);
 }
 
 void WorkHistory::keepCleared(const PuzzleState& before, const PuzzleState& after)

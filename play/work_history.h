@@ -7,8 +7,8 @@
 
 #include "model/puzzle_state.h"
 
-// Whether two states hold the same work: the board size, every cell of the
-// board with whether it is given, the line numbers and the fleet counts.
+// Whether two states hold the same work: the same composed puzzle and the
+// same filled cells.
 bool sameWork(const PuzzleState& a, const PuzzleState& b);
 
 class WorkHistory {

@@ -44,8 +44,7 @@ PlacementOutcome tryPlacement(PuzzleState& state, SearchState& search, Placement
     const int n = placements.shipLength;
     if (!placementFits(state, x, y, dx, dy, n)) return PlacementOutcome::TryNext;
     if (stopRequested(search)) return PlacementOutcome::Stopped;
-    reportProgress(search, SolveStep::Placements, x, y);
-    if (search.control != nullptr) search.control->placementsTried.fetch_add(1, std::memory_order_relaxed);
+    ++search.placementsTried;
 
     place(state, x, y, dx, dy, n);
     solveWithTrials(state, search);
@@ -127,14 +126,13 @@ void placementSearch(PuzzleState& state, SearchState& search)
     state.solveStatus = STATUS_UNSOLVABLE;
 }
 
-SolveResult autoSolve(PuzzleState& state, SolveControl* control)
+std::optional<StopReason> autoSolve(PuzzleState& state, const DeductionLimits& limits)
 {
     // A given cell can end with another code when it contradicts an earlier
     // one (a given end turned sea); the composed puzzle must not change.
     CellTable composed = state.cells;
     SearchState search;
-    search.control = control;
-    reportProgress(search, SolveStep::Starting, 0, 0);
+    search.limits = limits;
     buildWorkingState(state);
     if (state.solveStatus != STATUS_INVALID) runSolveLoop(state, search, placementSearchAfterTrials);
     for (int x = 1; x <= state.boardWidth; ++x) {
@@ -142,5 +140,8 @@ SolveResult autoSolve(PuzzleState& state, SolveControl* control)
             if (composed[x][y].given == 1) state.cells[x][y].piece = composed[x][y].piece;
         }
     }
-    return search.stopped ? SolveResult::Cancelled : SolveResult::Finished;
+    // The placement that went past the limit may have been the last one
+    // tried, with no later look at the limit.
+    if (!search.stopped && search.placementsTried > limits.placements) return StopReason::GaveUp;
+    return search.stopped;
 }

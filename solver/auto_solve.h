@@ -3,19 +3,18 @@
 // full solve.
 #pragma once
 
+#include <optional>
+
 #include "model/puzzle_state.h"
-#include "solver/solve_control.h"
+#include "solver/deduction_limits.h"
 #include "solver/trial_search.h"
 
-enum class SolveResult {
-    Finished,   // the outcome is in solveStatus: 0, 1, 2 or 5
-    Cancelled,  // stopped on request; the board and solveStatus mean nothing
-};
-
 // Solves the puzzle on the board in place. No player's piece may be on the
-// board (clearPlayerCells). Afterwards the board holds the answer and every
-// given cell the code it was composed with.
-SolveResult autoSolve(PuzzleState& state, SolveControl* control = nullptr);
+// board (clearPlayerCells). Afterwards the board holds the answer, every
+// given cell the code it was composed with, and solveStatus the outcome: 0,
+// 1, 2 or 5. When the run stopped (the reason is returned) the board and
+// solveStatus mean nothing.
+std::optional<StopReason> autoSolve(PuzzleState& state, const DeductionLimits& limits = {});
 
 // Tries every placement of one ship of the longest kind left. solveStatus:
 // 0 when it completed the board or forced some cells, 5 when the completed

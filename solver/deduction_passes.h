@@ -1,7 +1,10 @@
-// The deduction passes of one propagation cycle, in the order they run,
-// and a bit for each, in the same order.
+// The deduction passes of one propagation cycle: one table, in the order
+// they run, with each pass's name and whether what it decides follows from
+// the board by rules that cannot be wrong; and a bit for each, in the same
+// order.
 #pragma once
 
+#include <cstdint>
 #include <iterator>
 
 #include "model/puzzle_state.h"
@@ -11,9 +14,33 @@
 
 using DeductionPass = void (*)(PuzzleState&);
 
+enum class PassId : std::uint8_t {
+    SatisfiedLines,    // a line that takes no more ships is sea; as many undecided cells as ship cells left: all ships
+    ExactLines,        // a line that needs every undecided cell has ships there
+    OneSpareCell,      // a line with one non-sea cell too many
+    MiddleDirections,  // the direction of a middle piece
+    LargestSlots,      // where the longest ships left can go
+    Shapes,            // the shape of a ship cell from its neighbours
+};
+
+struct DeductionPassInfo {
+    PassId id;
+    DeductionPass run;
+    const char* name;  // for the tools
+    // What it decides follows from the board by plain rules; the slot
+    // analysis and the shape inference reason over the whole fleet.
+    bool provenByRules;
+};
+
 // Columns before rows in each.
-inline constexpr DeductionPass DEDUCTION_PASSES[] = {fillSatisfiedLines, fillExactLines,      oneSpareCellRule,
-                                                     orientMiddles,      analyseLargestSlots, inferShapes};
+inline constexpr DeductionPassInfo DEDUCTION_PASSES[] = {
+    {PassId::SatisfiedLines, fillSatisfiedLines, "satisfied-lines", true},
+    {PassId::ExactLines, fillExactLines, "exact-lines", true},
+    {PassId::OneSpareCell, oneSpareCellRule, "one-spare-cell", true},
+    {PassId::MiddleDirections, orientMiddles, "middle-directions", true},
+    {PassId::LargestSlots, analyseLargestSlots, "largest-slots", false},
+    {PassId::Shapes, inferShapes, "shapes", false},
+};
 
 enum PassBit : unsigned {
     PASS_FILL_SATISFIED = 1U << 0,
@@ -25,3 +52,11 @@ enum PassBit : unsigned {
 };
 inline constexpr int PASS_COUNT = int(std::size(DEDUCTION_PASSES));
 inline constexpr unsigned ALL_PASSES = (1U << PASS_COUNT) - 1;
+
+// The table's order is the bits' order and the ids' order.
+static_assert([] {
+    for (int pass = 0; pass < PASS_COUNT; ++pass) {
+        if (int(DEDUCTION_PASSES[pass].id) != pass) return false;
+    }
+    return true;
+}());

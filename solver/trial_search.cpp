@@ -7,22 +7,14 @@
 
 bool stopRequested(SearchState& search)
 {
-    const SolveControl* control = search.control;
-    if (!search.stopped && control != nullptr &&
-        (control->cancel.load(std::memory_order_relaxed) ||
-         (control->alsoCancel != nullptr && control->alsoCancel->load(std::memory_order_relaxed)) ||
-         control->placementsTried.load(std::memory_order_relaxed) > control->placementLimit)) {
-        search.stopped = true;
+    if (!search.stopped) {
+        if (isCancelled(search.limits.cancel)) {
+            search.stopped = StopReason::Cancelled;
+        } else if (search.placementsTried > search.limits.placements) {
+            search.stopped = StopReason::GaveUp;
+        }
     }
-    return search.stopped;
-}
-
-void reportProgress(SearchState& search, SolveStep step, int x, int y)
-{
-    if (search.control == nullptr) return;
-    search.control->step.store(step, std::memory_order_relaxed);
-    search.control->x.store(x, std::memory_order_relaxed);
-    search.control->y.store(y, std::memory_order_relaxed);
+    return search.stopped.has_value();
 }
 
 namespace {
@@ -51,7 +43,7 @@ public:
         for (int pass = 0; pass < PASS_COUNT; ++pass) {
             if (lastRun_[pass] > lastChange_) continue;
             state.progressMade = 0;
-            DEDUCTION_PASSES[pass](state);
+            DEDUCTION_PASSES[pass].run(state);
             lastRun_[pass] = runs_;
             if (state.progressMade == 1) {
                 lastChange_ = runs_;
@@ -166,7 +158,6 @@ TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
         for (int y = 1; y <= state.boardHeight; ++y) {
             if (!isUndecided(state, x, y)) continue;
             if (stopRequested(search)) return TrialOutcome::Stopped;
-            reportProgress(search, SolveStep::OneCellTrials, x, y);
             search.seaTrialSolved = 0;
             const unsigned resting = restingAfter(state, x, y, true, &search.trialScreen);
             if (resting == ALL_PASSES) {
@@ -245,7 +236,6 @@ TrialOutcome twoCellTrials(PuzzleState& state, SearchState& search)
             if (!isUndecided(state, x, y)) continue;
             for (const bool sea : {true, false}) {
                 if (stopRequested(search)) return TrialOutcome::Stopped;
-                reportProgress(search, SolveStep::TwoCellTrials, x, y);
                 const unsigned resting = restingAfter(state, x, y, sea, &search.trialScreen);
                 assume(state, x, y, sea);
                 propagate(state, resting);
@@ -301,8 +291,6 @@ TrialOutcome boundTrials(PuzzleState& state, SearchState& search, Lines lines)
     for (int line = 1; line <= t.count; ++line) {
         if (t.remain[line] <= UNCLUED_BASE) continue;
         if (stopRequested(search)) return TrialOutcome::Stopped;
-        reportProgress(search, SolveStep::BoundTrials, lines == Lines::Columns ? line : 0,
-                       lines == Lines::Rows ? line : 0);
         t.remain[line] -= UNCLUED_BASE;
         propagate(state);
         const bool failed = state.solveStatus == STATUS_INVALID;
@@ -335,7 +323,6 @@ void runSolveLoop(PuzzleState& state, SearchState& search, FinalFallback fallbac
 {
     PassCycles cycles;
     for (;;) {
-        reportProgress(search, SolveStep::Deducing, 0, 0);
         const CycleOutcome outcome = runCheckedCycle(state, cycles);
         if (outcome == CycleOutcome::Finished) return;  // a 5 left by a trial survives
         if (outcome == CycleOutcome::Progress) continue;

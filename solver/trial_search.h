@@ -4,15 +4,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "model/puzzle_state.h"
 #include "solver/bound_reads.h"
+#include "solver/deduction_limits.h"
 #include "solver/sea_mark_effects.h"
 #include "solver/snapshot.h"
-#include "solver/solve_control.h"
 
 // The search's own state beside the puzzle: one snapshot per level of
-// nesting, and the caller's control.
+// nesting, and the caller's limits.
 struct SearchState {
     SolverSnapshot trialBase;      // before a trial of trialSearch
     SolverSnapshot nestedBase;     // after the first assumption of a two-cell trial
@@ -21,13 +22,14 @@ struct SearchState {
     SeaMarkScreen nestedScreen;    // of the board at nestedBase
     ExhaustedBoard exhausted;      // the last board the one- and two-cell trials found nothing on
     std::int32_t seaTrialSolved = 0;  // assuming sea for the cell under trial completed the board
-    SolveControl* control = nullptr;
-    bool stopped = false;  // a cancel request was seen; everything returns at once
+    DeductionLimits limits;
+    int placementsTried = 0;
+    std::optional<StopReason> stopped;  // once set, everything returns at once
 };
 
-// True once the caller asked the solve to stop (and from then on).
+// True once the caller's token was cancelled or the trial placements went
+// past their limit (and from then on); `stopped` says which.
 bool stopRequested(SearchState& search);
-void reportProgress(SearchState& search, SolveStep step, int x, int y);
 
 // Runs the passes until nothing changes. solveStatus: STATUS_NONE when the
 // board is complete, STATUS_INVALID on a contradiction, STATUS_UNSOLVABLE

@@ -186,10 +186,8 @@ void paintAssistance(QPainter& painter, const PuzzleState& state, const Assistan
     painter.restore();
 }
 
-void paintView(QPainter& painter, PuzzleState& state, const std::function<void()>& fitWindow)
+void paintView(QPainter& painter, const PuzzleState& state, const PaintPreparation& preparation)
 {
-    const PaintPreparation preparation = preparePaint(state);
-    if (preparation.fitWindow && fitWindow) fitWindow();
     if (preparation.clearArea) painter.fillRect(toQRect(PAINTED_AREA), toQColor(TEAL));
     painter.save();
     ScreenPainter(painter, state).drawScreen();

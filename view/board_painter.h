@@ -3,13 +3,12 @@
 // the puzzle state with blocks of the sprite sheet.
 #pragma once
 
-#include <functional>
-
 #include <QColor>
 #include <QFont>
 #include <QImage>
 
 #include "play/assistance.h"
+#include "play/paint_preparation.h"
 #include "view/sprite_layout.h"
 
 class QPainter;
@@ -37,6 +36,6 @@ void paintKeyCursor(QPainter& painter, const ScreenRect& cell);
 // screen, nor of the png command's picture.
 void paintAssistance(QPainter& painter, const PuzzleState& state, const Assistance& assistance);
 
-// Draws the whole client area. When the window must be fitted to the board
-// (start-up, size change, load), fitWindow is called first, if given.
-void paintView(QPainter& painter, PuzzleState& state, const std::function<void()>& fitWindow = {});
+// Draws the whole client area, after the paint's deferred jobs have run
+// (PuzzleSession::preparePaint), clearing it first when they say so.
+void paintView(QPainter& painter, const PuzzleState& state, const PaintPreparation& preparation);

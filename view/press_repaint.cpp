@@ -1,14 +1,11 @@
 #include "view/press_repaint.h"
 
-EditOutcome repaintOf(const PuzzleState& state, const PressOutcome& outcome, const HitTarget& target)
+ScreenRepaint repaintOf(const PuzzleState& state, const SessionUpdate& update)
 {
-    switch (outcome.redraw) {
-    case PressOutcome::REDRAW_TARGET:
-        return {EditOutcome::REPAINT_RECT, targetArea(state, target), outcome.startSolve};
-    case PressOutcome::REDRAW_ALL:
-        return {EditOutcome::REPAINT_WHOLE, {}, outcome.startSolve};
-    case PressOutcome::REDRAW_NONE:
-        break;
+    switch (update.repaint) {
+    case SessionUpdate::Repaint::Target: return {ScreenRepaint::Kind::Area, targetArea(state, update.target)};
+    case SessionUpdate::Repaint::Whole: return {ScreenRepaint::Kind::Whole, {}};
+    case SessionUpdate::Repaint::Nothing: break;
     }
-    return {EditOutcome::REPAINT_NONE, {}, outcome.startSolve};
+    return {};
 }

@@ -1,19 +1,18 @@
-// A press on the view (the mouse, or a key acting as a button): the play
-// layer changes the puzzle, and this says which area of the screen must be
-// painted again.
+// What a call on the session changed, as an area of the screen to paint
+// again; plain arithmetic on the screen layout, no window system.
 #pragma once
 
-#include "play/board_press.h"
+#include "play/puzzle_session.h"
 #include "view/screen_layout.h"
 
-struct EditOutcome {
-    enum Repaint { REPAINT_NONE, REPAINT_RECT, REPAINT_WHOLE };
-    Repaint repaint = REPAINT_NONE;
-    ScreenRect rect;          // what changed, for REPAINT_RECT
-    bool startSolve = false;  // the automatic-solve button was pressed
+struct ScreenRepaint {
+    enum class Kind : std::uint8_t { Nothing, Area, Whole };
+    Kind kind = Kind::Nothing;
+    ScreenRect area;  // for Area
 
-    bool operator==(const EditOutcome&) const = default;
+    bool operator==(const ScreenRepaint&) const = default;
 };
 
-// The repaint of what a press (or a key acting as one) on `target` changed.
-EditOutcome repaintOf(const PuzzleState& state, const PressOutcome& outcome, const HitTarget& target);
+// The repaint of the update's own change; the cells a moved cursor left
+// and reached come on top.
+ScreenRepaint repaintOf(const PuzzleState& state, const SessionUpdate& update);

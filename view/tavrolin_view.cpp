@@ -6,24 +6,21 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
-#include <QTimer>
 
-#include "play/solve_button.h"
 #include "view/board_painter.h"
 #include "view/press_repaint.h"
 
-CTavrolinView::CTavrolinView(PuzzleState& state, QWidget* parent)
+CTavrolinView::CTavrolinView(PuzzleSession& session, QWidget* parent)
     : QWidget(parent),
-      state_(state),
+      session_(session),
       cancelKey_(new QShortcut(QKeySequence(Qt::Key_Escape), this)),
-      progressTick_(new QTimer(this))
+      solveJob_([this] { session_.cancelSolve(); }, 1000)
 {
     cancelKey_->setContext(Qt::WindowShortcut);
     cancelKey_->setEnabled(false);
     connect(cancelKey_, &QShortcut::activated, this, &CTavrolinView::cancelSolve);
-    connect(&solver_, &SolveRunner::finished, this, &CTavrolinView::finishSolve);
-    progressTick_->setInterval(1000);
-    connect(progressTick_, &QTimer::timeout, this, [this] { update(); });
+    connect(&solveJob_, &CBackgroundJob::tick, this, [this] { update(); });
+    connect(&solveJob_, &CBackgroundJob::ended, this, &CTavrolinView::finishSolve);
 
     // Anything the paint does not cover (a window enlarged past its area)
     // shows plain teal.
@@ -34,23 +31,18 @@ CTavrolinView::CTavrolinView(PuzzleState& state, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void CTavrolinView::invalidate(const ScreenRect& rect) { update(rect.x, rect.y, rect.width, rect.height); }
-
-void CTavrolinView::invalidateAll() { update(); }
-
-void CTavrolinView::repaintNow() { repaint(); }
-
 void CTavrolinView::paintEvent(QPaintEvent*)
 {
-    // A new puzzle (at start-up and after a size change) holds no work yet.
-    const bool newPuzzle = state_.boardReady == 0;
+    const PaintPreparation preparation = session_.preparePaint();
+    if (preparation.fitWindow) QMetaObject::invokeMethod(this, &CTavrolinView::fitRequested, Qt::QueuedConnection);
+    const PuzzleState& state = session_.puzzle();
     QPainter painter(this);
-    paintView(painter, state_,
-              [this] { QMetaObject::invokeMethod(this, &CTavrolinView::fitRequested, Qt::QueuedConnection); });
-    if (newPuzzle) history_.markSaved(state_);
-    if (solving()) paintSolveProgress(painter, int(solveClock_.elapsed() / 1000));
-    if (assistance_.current(state_)) paintAssistance(painter, state_, assistance_);
-    if (cursor_.shown && isInterior(state_, cursor_.x, cursor_.y)) paintKeyCursor(painter, cellRect(cursor_.x, cursor_.y));
+    paintView(painter, state, preparation);
+    if (solving()) paintSolveProgress(painter, solveJob_.elapsedSeconds());
+    const Assistance& assistance = session_.assistance();
+    if (assistance.current(state)) paintAssistance(painter, state, assistance);
+    const BoardCursor& cursor = session_.cursor();
+    if (cursor.shown && isInterior(state, cursor.x, cursor.y)) paintKeyCursor(painter, cellRect(cursor.x, cursor.y));
 }
 
 void CTavrolinView::mousePressEvent(QMouseEvent* event) { press(event, Click::Single); }
@@ -62,42 +54,25 @@ void CTavrolinView::press(QMouseEvent* event, Click click)
     if (solving() || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)) return;
     const MouseButton button = event->button() == Qt::LeftButton ? MouseButton::Left : MouseButton::Right;
     const QPoint point = event->position().toPoint();
-    const HitTarget target = hitTest(state_, point.x(), point.y());
-    repaintFor(pressBoard(state_, history_, button, target, click), target);
+    showUpdate(session_.press(button, hitTest(session_.puzzle(), point.x(), point.y()), click));
 }
 
-void CTavrolinView::repaintFor(const PressOutcome& outcome, const HitTarget& target)
+void CTavrolinView::showUpdate(const SessionUpdate& update)
 {
-    // Marks of a hint or a check go with the first change of the board.
-    if (assistance_.showsSomething() && !assistance_.current(state_)) {
-        assistance_.clearMarks(state_);
-        invalidateAll();
+    const ScreenRepaint repaint = repaintOf(session_.puzzle(), update);
+    if (repaint.kind == ScreenRepaint::Kind::Area) {
+        this->update(repaint.area.x, repaint.area.y, repaint.area.width, repaint.area.height);
+    } else if (repaint.kind == ScreenRepaint::Kind::Whole) {
+        this->update();
     }
-    const EditOutcome repaint = repaintOf(state_, outcome, target);
-    if (repaint.repaint == EditOutcome::REPAINT_RECT) invalidate(repaint.rect);
-    if (repaint.repaint == EditOutcome::REPAINT_WHOLE) invalidateAll();
-    if (repaint.startSolve) startSolve();
-    if (outcome.solved) emit playerSolved();
-}
-
-void CTavrolinView::requestHint()
-{
-    const AssistOutcome outcome = ::requestHint(state_, assistance_);
-    invalidateAll();
-    if (outcome.solved) emit playerSolved();
-}
-
-void CTavrolinView::showNotice(const QString& notice)
-{
-    assistance_.clearMarks(state_);
-    assistance_.notice = notice.toStdString();
-    invalidateAll();
-}
-
-void CTavrolinView::checkMistakes()
-{
-    requestMistakeCheck(state_, assistance_);
-    invalidateAll();
+    if (update.cursorLeft) {
+        for (const ScreenRect& cell : {cellRect(update.cursorLeft->x, update.cursorLeft->y),
+                                       cellRect(session_.cursor().x, session_.cursor().y)}) {
+            this->update(cell.x, cell.y, cell.width, cell.height);
+        }
+    }
+    if (update.solveStarted) startSolve();
+    if (update.playerSolved) emit playerSolved();
 }
 
 void CTavrolinView::keyPressEvent(QKeyEvent* event)
@@ -114,41 +89,32 @@ void CTavrolinView::keyPressEvent(QKeyEvent* event)
         {Qt::Key_Backspace, BoardKey::Clear}, {Qt::Key_PageUp, BoardKey::PreviousItem},
         {Qt::Key_PageDown, BoardKey::NextItem},
     };
-    const BoardCursor before = cursor_;
     if (const auto found = BOARD_KEYS.find(event->key()); found != BOARD_KEYS.end()) {
-        showKeyOutcome(pressKey(state_, history_, cursor_, found->second), before);
+        showUpdate(session_.key(found->second));
     } else if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_7) {
-        showKeyOutcome(chooseItemByKey(state_, history_, event->key() - Qt::Key_0), before);
+        showUpdate(session_.chooseItem(event->key() - Qt::Key_0));
     } else {
         QWidget::keyPressEvent(event);
     }
 }
 
-void CTavrolinView::showKeyOutcome(const KeyOutcome& outcome, const BoardCursor& before)
-{
-    if (outcome.cursorMoved) {
-        invalidate(cellRect(before.x, before.y));
-        invalidate(cellRect(cursor_.x, cursor_.y));
-    }
-    repaintFor(outcome.press, outcome.target);
-}
-
 void CTavrolinView::startSolve()
 {
-    beginAutoSolve(state_);
-    solveClock_.start();
-    progressTick_->start();
-    repaintNow();  // the request to wait is on screen before the solver starts
     cancelKey_->setEnabled(true);
     emit solvingChanged(true);
-    solver_.start(state_);
+    solveJob_.start([this] { session_.runSolve(); });
+    repaint();  // the request to wait is on screen at once
 }
 
-void CTavrolinView::finishSolve(bool cancelled)
+void CTavrolinView::finishSolve()
 {
-    finishAutoSolve(state_, solver_.solved(), cancelled ? SolveResult::Cancelled : SolveResult::Finished);
+    showUpdate(session_.finishSolve());
     cancelKey_->setEnabled(false);
-    progressTick_->stop();
     emit solvingChanged(false);
-    invalidateAll();
+}
+
+void CTavrolinView::abandonSolve()
+{
+    solveJob_.stop();
+    session_.finishSolve();
 }

@@ -1,50 +1,32 @@
-// The view: the main window's client area. It paints the puzzle state,
-// turns mouse presses into edits, runs the automatic solve off the
-// user-interface thread, and fits its main window to the board when the
-// paint says so.
+// The view: the main window's client area. It draws the session's puzzle,
+// forwards mouse presses and keys to the session, draws what each call
+// changed, runs the automatic solve the session begins on a worker thread,
+// and asks its main window to fit the board when the paint says so.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QWidget>
 
-#include "play/assistance.h"
-#include "play/board_keys.h"
+#include "play/puzzle_session.h"
+#include "view/background_job.h"
 #include "view/screen_layout.h"
-#include "view/solve_runner.h"
 
 class QShortcut;
-class QTimer;
 
 class CTavrolinView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CTavrolinView(PuzzleState& state, QWidget* parent = nullptr);
+    explicit CTavrolinView(PuzzleSession& session, QWidget* parent = nullptr);
 
-    PuzzleState& puzzle() { return state_; }
-    WorkHistory& history() { return history_; }
-
-    // The hint and mistake-check commands: their marks and notice stay on
-    // the screen until the board changes.
-    void requestHint();
-    void checkMistakes();
-    const Assistance& assistance() const { return assistance_; }
-    // A line for the user in the same place, until the board changes.
-    void showNotice(const QString& notice);
-
-    // Repaint requests: a rectangle or the whole area redrawn at the next
-    // paint, or the whole area redrawn before returning.
-    void invalidate(const ScreenRect& rect);
-    void invalidateAll();
-    void repaintNow();
+    // Draws what a call on the session changed, and runs the solve it began.
+    void showUpdate(const SessionUpdate& update);
 
     // While the solver works, the view takes no clicks and the window no
     // commands; Esc cancels the solve.
-    bool solving() const { return solver_.running(); }
-    void cancelSolve() { solver_.cancel(); }
+    bool solving() const { return session_.solving(); }
+    void cancelSolve() { solveJob_.cancel(); }
     // Ends a running solve at once and drops its result (the program ends).
-    void abandonSolve() { solver_.cancelAndWait(); }
-    const SolveControl& solveProgress() const { return solver_.control(); }
+    void abandonSolve();
 
 signals:
     void solvingChanged(bool solving);
@@ -66,17 +48,10 @@ protected:
 
 private:
     void press(QMouseEvent* event, Click click);
-    void showKeyOutcome(const KeyOutcome& outcome, const BoardCursor& before);
-    void repaintFor(const PressOutcome& outcome, const HitTarget& target);
     void startSolve();
-    void finishSolve(bool cancelled);
+    void finishSolve();
 
-    PuzzleState& state_;
-    WorkHistory history_;
-    BoardCursor cursor_;
-    Assistance assistance_;
-    SolveRunner solver_;
+    PuzzleSession& session_;
     QShortcut* cancelKey_;
-    QTimer* progressTick_;       // repaints the solve's running time each second
-    QElapsedTimer solveClock_;
+    CBackgroundJob solveJob_;  // repaints the solve's running time each second
 };

@@ -15,13 +15,15 @@ protected:
     void start()
     {
         state = PuzzleState();
-        frame = std::make_unique<CMainFrame>(state, app);
+        session = std::make_unique<PuzzleSession>(state);
+        frame = std::make_unique<CMainFrame>(*session, app);
         frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
         QTRY_COMPARE(state.boardReady, std::int8_t(2));
     }
 
     PuzzleState state;
+    std::unique_ptr<PuzzleSession> session;
     CTavrolinApp app;
     std::unique_ptr<CMainFrame> frame;
 };

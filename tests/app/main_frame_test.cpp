@@ -13,7 +13,6 @@
 #include "app/dialogs.h"
 #include "app/main_frame.h"
 #include "app/tavrolin_app.h"
-#include "play/board_size.h"
 #include "tests/app/message_box_catcher.h"
 #include "tests/support/test_puzzles.h"
 #include "view/tavrolin_view.h"
@@ -46,8 +45,9 @@ private slots:
     void menuBarTextsCommandsAndShortcuts()
     {
         PuzzleState state;
+        PuzzleSession session(state);
         CTavrolinApp app;
-        CMainFrame frame(state, app);
+        CMainFrame frame(session, app);
         const QList<QAction*> bar = frame.menuBar()->actions();
         QCOMPARE(bar.size(), 5);  // the design's three, then the menus added after them
 
@@ -114,8 +114,9 @@ private slots:
     {
         PuzzleState state = emptyPuzzle(20, 20);  // no numbers: the solve takes long
         state.editMode = MODE_SOLVE;
+        PuzzleSession session(state);
         CTavrolinApp app;
-        CMainFrame frame(state, app);
+        CMainFrame frame(session, app);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         QTemporaryDir dir;
@@ -152,16 +153,17 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         PuzzleState state;
+        PuzzleSession session(state);
         CTavrolinApp app;
-        CMainFrame frame(state, app);
+        CMainFrame frame(session, app);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         // The first paint resets the default board and fits the window.
         QTRY_COMPARE(state.boardReady, std::int8_t(2));
         QTRY_COMPARE(frame.frameGeometry().size(), QSize(610, 390));
 
-        applyBoardSize(state, width, height);
-        frame.view()->invalidateAll();
+        session.changeSize(width, height);
+        frame.view()->update();
         QTRY_COMPARE(state.boardReady, std::int8_t(2));
         const ScreenSize outer = windowSize(state);
         const ScreenSize least = minimumClientSize(state);

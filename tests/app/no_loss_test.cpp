@@ -15,7 +15,6 @@
 #include "tests/app/main_frame_fixture.h"
 #include "app/platform.h"
 #include "app/tavrolin_app.h"
-#include "play/board_size.h"
 #include "tests/support/test_puzzles.h"
 #include "view/tavrolin_view.h"
 
@@ -145,8 +144,8 @@ private slots:
     void windowFitsTheScreenAndShowsEverything()
     {
         start();
-        applyBoardSize(state, 20, 20);
-        frame->view()->invalidateAll();
+        session->changeSize(20, 20);
+        frame->view()->update();
         QTRY_COMPARE(state.boardReady, std::int8_t(2));
         const ScreenSize client = minimumClientSize(state);
         QTRY_VERIFY(frame->view()->width() >= client.width && frame->view()->height() >= client.height);
@@ -183,8 +182,8 @@ private slots:
     void longSolveShowsItsTimeUntilItEnds()
     {
         start();
-        applyBoardSize(state, 20, 20);  // no numbers: the solve takes long
-        frame->view()->invalidateAll();
+        session->changeSize(20, 20);  // no numbers: the solve takes long
+        frame->view()->update();
         QTRY_COMPARE(state.boardReady, std::int8_t(2));
         click(lowerButtonRect(state));  // to solving mode
         const auto yellowBesideTitle = [this] {

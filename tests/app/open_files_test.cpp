@@ -35,7 +35,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 }
 
 // The start-up puzzle as the first paint left it, with the status given.
-void verifyStartupPuzzle(const CMainFrame& frame, PuzzleState& state, int status)
+void verifyStartupPuzzle(const CMainFrame& frame, const PuzzleState& state, int status)
 {
     QTRY_COMPARE(state.boardReady, std::int8_t(2));
     QCOMPARE(state.boardWidth, std::int8_t(10));
@@ -98,7 +98,7 @@ private slots:
     {
         CTavrolinApp app;
         CMainFrame& frame = app.showMainWindow(puzzle_);
-        PuzzleState& state = frame.view()->puzzle();
+        const PuzzleState& state = frame.session().puzzle();
         QVERIFY(isSevenBySix(state));
         QTRY_COMPARE(state.boardReady, std::int8_t(2));
         const ScreenSize outer = windowSize(state);
@@ -125,7 +125,7 @@ private slots:
         CMainFrame& frame = app.showMainWindow(path);
         QVERIFY2(catcher.message().startsWith(READ_FAILURE + path + "\n("), qPrintable(catcher.message()));
         QVERIFY(catcher.message().contains(reason));
-        verifyStartupPuzzle(frame, frame.view()->puzzle(), STATUS_READ_ERROR);
+        verifyStartupPuzzle(frame, frame.session().puzzle(), STATUS_READ_ERROR);
         QVERIFY(recentFiles().isEmpty());
     }
 
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         const std::unique_ptr<QMimeData> data(filesData({puzzle_}));
         QVERIFY(dragAndDrop(frame, *data));
-        QTRY_VERIFY(isSevenBySix(frame.view()->puzzle()));
+        QTRY_VERIFY(isSevenBySix(frame.session().puzzle()));
         QCOMPARE(recentFiles(), QStringList{puzzle_});
     }
 
@@ -145,7 +145,7 @@ private slots:
         const MessageBoxCatcher catcher;
         CTavrolinApp app;
         CMainFrame& frame = app.showMainWindow({});
-        PuzzleState& state = frame.view()->puzzle();
+        const PuzzleState& state = frame.session().puzzle();
         QTRY_COMPARE(state.boardReady, std::int8_t(2));
         const std::unique_ptr<QMimeData> data(filesData({notPuzzle_}));
         QVERIFY(dragAndDrop(frame, *data));
@@ -178,11 +178,14 @@ private slots:
     {
         CTavrolinApp app;
         CMainFrame& frame = app.showMainWindow({});
-        PuzzleState& state = frame.view()->puzzle();
-        state = emptyPuzzle(20, 20);  // no numbers: the solve takes long
-        state.editMode = MODE_SOLVE;
+        PuzzleSession& session = frame.session();
+        const PuzzleState& state = session.puzzle();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        session.changeSize(20, 20);  // no numbers: the solve takes long
+        frame.view()->update();
+        QTRY_COMPARE(state.boardWidth, std::int8_t(20));
         QTRY_COMPARE(state.boardReady, std::int8_t(2));
+        session.press(MouseButton::Left, {HIT_LOWER_BUTTON, 0, 0, 0});  // to solving mode
         const ScreenRect button = upperButtonRect(state);
         QTest::mouseClick(frame.view(), Qt::LeftButton, {}, QPoint(button.x + button.width / 2, button.y + button.height / 2));
         QVERIFY(frame.view()->solving());
@@ -217,7 +220,7 @@ private slots:
         rememberRecentFile(puzzle_);
         CTavrolinApp app;
         CMainFrame& frame = app.showMainWindow({});
-        PuzzleState& state = frame.view()->puzzle();
+        const PuzzleState& state = frame.session().puzzle();
         QTRY_COMPARE(state.boardReady, std::int8_t(2));
 
         QMenu* menu = recentFilesMenu(frame);

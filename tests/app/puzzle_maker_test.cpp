@@ -63,13 +63,13 @@ private slots:
         options.seed = 42;
         const MakerResult expected = makePuzzle(options);
         QVERIFY(expected.made);
-        QCOMPARE(state, expected.made->puzzle);  // the maker's puzzle, with the board's default fleet
+        QCOMPARE(state, creationState(expected.made->puzzle));  // the maker's puzzle, with the board's default fleet
         QCOMPARE(state.editMode, MODE_CREATE);
         QCOMPARE(state.moveCount, 0);
-        QCOMPARE(int(countExactSolutions(state, 2, nullptr).solutions.size()), 1);
-        QCOMPARE(frame->view()->assistance().notice, std::string("自動作成：ふつう（ｼｰﾄﾞ 42）"));
+        QCOMPARE(int(countExactSolutions(expected.made->puzzle, 2).solutions.size()), 1);
+        QCOMPARE(session->assistance().notice, std::string("自動作成：ふつう（ｼｰﾄﾞ 42）"));
         // A made puzzle is work a close would lose.
-        QVERIFY(frame->view()->history().hasUnsavedWork(state));
+        QVERIFY(session->hasUnsavedWork());
     }
 
     void cancelLeavesTheOpenPuzzle()

@@ -37,7 +37,7 @@ private slots:
         PuzzleState puzzle = makePuzzle(EMPTY_5X5, {2, 0, 0, 0, 0}, {1, 0, 1, 0, 0}, {1, 0, rowThree, 0, 0});
         puzzle.cells[5][5] = Cell{PIECE_SINGLE, 0};  // a player's piece is no part of the puzzle
         const PuzzleState before = puzzle;
-        CSolutionCheckDialog dialog(puzzle);
+        CSolutionCheckDialog dialog(composedPart(puzzle));
         dialog.show();
         QTRY_VERIFY(dialog.findChild<QLabel*>()->text().startsWith(answer));
         QVERIFY(!dialog.working());
@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(dialog.findChildren<CBoardPicture*>().size(), solutions);
         if (solutions == 2) {
             const auto& found = dialog.found().solutions;
-            QCOMPARE(int(differingCells(puzzle, found[0], found[1]).size()), 4);  // the four corners of the square
+            QCOMPARE(int(differingCells(composedPart(puzzle), found[0], found[1]).size()), 4);  // the four corners of the square
         }
         QCOMPARE(puzzle, before);
     }
@@ -53,7 +53,7 @@ private slots:
     void uniquePuzzleShowsItsOneSolution()
     {
         const PuzzleState puzzle = makePuzzle(EMPTY_5X5, {1, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 1, 0, 0, 0});
-        CSolutionCheckDialog dialog(puzzle);
+        CSolutionCheckDialog dialog(composedPart(puzzle));
         QTRY_COMPARE(dialog.findChild<QLabel*>()->text(), QStringLiteral("この問題の解は一つだけです。"));
         QCOMPARE(dialog.found().solutions.at(0)[3][2].piece, PIECE_SINGLE);
         QCOMPARE(dialog.findChildren<CBoardPicture*>().size(), 1);
@@ -62,7 +62,7 @@ private slots:
     void cancelStopsTheCheckAndCloses()
     {
         PuzzleState puzzle = emptyPuzzle(20, 20);  // no numbers: many solutions, found at once or stopped
-        CSolutionCheckDialog dialog(puzzle);
+        CSolutionCheckDialog dialog(composedPart(puzzle));
         dialog.show();
         dialog.reject();
         QVERIFY(!dialog.working());

@@ -26,7 +26,7 @@ TEST(DirectSearch, AnswersAgreeWithTheBruteForceCounter)
             const int solutions = countSolutions(puzzle, 2, &only);
             const std::string where = std::to_string(family.width) + "x" + std::to_string(family.height) +
                                       " puzzle " + std::to_string(compared++);
-            DirectSearch search(puzzle, NO_LIMIT);
+            DirectSearch search(composedPart(puzzle), NO_LIMIT);
             ASSERT_EQ(search.solve() == ExactAnswer::Found, solutions >= 1) << where;
             if (solutions == 0) continue;
             const CellTable first = search.solution();
@@ -51,7 +51,7 @@ TEST(DirectSearch, AnswersAgreeWithTheBruteForceCounter)
 // the all-sea board a solution.
 TEST(DirectSearch, SeaOnOneOfNoCellsHasNoSolution)
 {
-    DirectSearch search(makePuzzle(Picture(5, "....."), {0, 0, 0, 0, 0}), NO_LIMIT);
+    DirectSearch search(composedPart(makePuzzle(Picture(5, "....."), {0, 0, 0, 0, 0})), NO_LIMIT);
     EXPECT_EQ(search.solve(), ExactAnswer::Found);
     EXPECT_EQ(search.solveWithSeaOnOneOf({}), ExactAnswer::NoSolution);
 }
@@ -60,15 +60,16 @@ TEST(DirectSearch, GivesUpAfterItsBudgetAndStopsOnCancel)
 {
     // No numbers: the search tries sea everywhere first and needs far more
     // than ten tries to place the fleet.
-    const PuzzleState open = makePuzzle(Picture(20, std::string(20, '.')), {8, 6, 3, 2, 1});
+    const ComposedPuzzle open = composedPart(makePuzzle(Picture(20, std::string(20, '.')), {8, 6, 3, 2, 1}));
     DirectSearch search(open, 10);
-    EXPECT_EQ(search.solve(), ExactAnswer::Cancelled);
-    EXPECT_TRUE(search.gaveUp());
+    EXPECT_EQ(search.solve(), ExactAnswer::Stopped);
+    EXPECT_EQ(search.stopReason(), StopReason::GaveUp);
 
-    std::atomic<bool> cancel{true};
+    CancelToken cancel;
+    cancel.cancel();
     DirectSearch cancelled(open, NO_LIMIT, &cancel);
-    EXPECT_EQ(cancelled.solve(), ExactAnswer::Cancelled);
-    EXPECT_FALSE(cancelled.gaveUp());
+    EXPECT_EQ(cancelled.solve(), ExactAnswer::Stopped);
+    EXPECT_EQ(cancelled.stopReason(), StopReason::Cancelled);
 }
 
 }  // namespace

@@ -28,10 +28,10 @@ TEST(ExactSolver, CountsAndBoardsAgreeWithTheBruteForceCounter)
         for (const PuzzleState& puzzle : puzzlesOf(family)) {
             CellTable first{};
             const int expected = countSolutions(puzzle, COUNT_LIMIT, &first);
-            const SolutionCount count = countExactSolutions(puzzle, COUNT_LIMIT);
+            const SolutionCount count = countExactSolutions(composedPart(puzzle), COUNT_LIMIT);
             const std::string where = std::to_string(family.width) + "x" + std::to_string(family.height) +
                                       " puzzle " + std::to_string(compared);
-            ASSERT_FALSE(count.cancelled);
+            ASSERT_FALSE(count.stopped);
             ASSERT_EQ(int(count.solutions.size()), expected) << where;
             for (std::size_t i = 0; i < count.solutions.size(); ++i) {
                 EXPECT_EQ(findSolutionFault(withBoard(puzzle, count.solutions[i])), std::nullopt) << where;
@@ -66,7 +66,7 @@ TEST(ExactSolver, PieceConditionsAgreeWithGivenCells)
     for (const std::uint64_t seed : {3, 11}) {
         const PuzzleState puzzle = generatePuzzle(withDefaultFleet(5, 5, seed, 6, 0)).value().puzzle;
         ASSERT_EQ(countSolutions(puzzle, 2), 2);
-        ExactSolver exact(puzzle);
+        ExactSolver exact(composedPart(puzzle));
         for (int x = 0; x <= 6; ++x) {
             for (int y = 0; y <= 6; ++y) {
                 for (int piece = PIECE_SINGLE; piece <= PIECE_SEA; ++piece) {
@@ -90,7 +90,7 @@ TEST(ExactSolver, PieceConditionsAgreeWithGivenCells)
 TEST(ExactSolver, LineNumbersSwitchOffAndGuardsRetire)
 {
     const PuzzleState puzzle = generatePuzzle(withDefaultFleet(6, 6, 5, 0, 1)).value().puzzle;
-    ExactSolver exact(puzzle);
+    ExactSolver exact(composedPart(puzzle));
     ASSERT_EQ(exact.solve(exact.puzzleConditions()), ExactAnswer::Found);
     const CellTable first = exact.solution();
     for (int line = 1; line <= 12; ++line) {
@@ -122,8 +122,8 @@ TEST(ExactSolver, ChecksCompleteBoards)
 {
     const GeneratedPuzzle generated = generatePuzzle(withDefaultFleet(7, 7, 9, 2, 3)).value();
     const PuzzleState& puzzle = generated.puzzle;
-    ExactSolver exact(puzzle);
-    DirectSearch search(puzzle, 1'000'000);
+    ExactSolver exact(composedPart(puzzle));
+    DirectSearch search(composedPart(puzzle), 1'000'000);
     EXPECT_EQ(exact.check(generated.solution, exact.puzzleConditions()), ExactAnswer::Found);
     EXPECT_EQ(search.check(generated.solution), ExactAnswer::Found);
     SeededRandom random(4);
@@ -150,19 +150,19 @@ TEST(ExactSolver, ChecksCompleteBoards)
 TEST(ExactSolver, ImpossiblePuzzlesHaveNoSolution)
 {
     for (const PuzzleState& puzzle : impossiblePuzzles()) {
-        const SolutionCount count = countExactSolutions(puzzle, 2);
-        EXPECT_FALSE(count.cancelled);
+        const SolutionCount count = countExactSolutions(composedPart(puzzle), 2);
+        EXPECT_FALSE(count.stopped);
         EXPECT_TRUE(count.solutions.empty()) << boardPicture(puzzle)[0];
-        EXPECT_EQ(DirectSearch(puzzle, 1'000'000).solve(), ExactAnswer::NoSolution) << boardPicture(puzzle)[0];
+        EXPECT_EQ(DirectSearch(composedPart(puzzle), 1'000'000).solve(), ExactAnswer::NoSolution) << boardPicture(puzzle)[0];
     }
     // Every row numbered, one number raised: the rows hold a ship cell more
     // than the fleet. Counting alone would take a long search to refute it.
     PuzzleState oneCellTooMany = generatePuzzle(withDefaultFleet(20, 20, 3)).value().puzzle;
     ++oneCellTooMany.rowClue[7];
-    EXPECT_TRUE(countExactSolutions(oneCellTooMany, 1).solutions.empty());
-    EXPECT_EQ(DirectSearch(oneCellTooMany, 10).solve(), ExactAnswer::NoSolution);
+    EXPECT_TRUE(countExactSolutions(composedPart(oneCellTooMany), 1).solutions.empty());
+    EXPECT_EQ(DirectSearch(composedPart(oneCellTooMany), 10).solve(), ExactAnswer::NoSolution);
 
-    ExactSolver exact(makePuzzle(Picture(5, "....."), {1, 0, 0, 0, 0}));
+    ExactSolver exact(composedPart(makePuzzle(Picture(5, "....."), {1, 0, 0, 0, 0})));
     EXPECT_EQ(exact.solve(exact.columnCount(6, 0)), ExactAnswer::NoSolution);
     EXPECT_EQ(exact.solve(exact.piece(3, 3, 99)), ExactAnswer::NoSolution);
     EXPECT_EQ(exact.solve(exact.piece(3, 3, PIECE_SHIP)), ExactAnswer::Found);
@@ -171,7 +171,7 @@ TEST(ExactSolver, ImpossiblePuzzlesHaveNoSolution)
 TEST(ExactSolver, EmptyFleetHasTheAllSeaBoardOnly)
 {
     const PuzzleState puzzle = makePuzzle(Picture(5, "....."), {0, 0, 0, 0, 0});
-    const SolutionCount count = countExactSolutions(puzzle, 2);
+    const SolutionCount count = countExactSolutions(composedPart(puzzle), 2);
     ASSERT_EQ(count.solutions.size(), 1U);
     EXPECT_EQ(boardPicture(withBoard(puzzle, count.solutions[0])), Picture(5, "~~~~~"));
 }
@@ -186,40 +186,40 @@ TEST(ExactSolver, FirstShipThatIsSeaInTheOtherInScanOrder)
 }
 
 // A conflict limit stops a hard query with nothing decided; the same query
-// without it answers. The cancel flag is not a limit reached.
+// without it answers. A cancelled token is not a limit reached.
 TEST(ExactSolver, ConflictLimitGivesUpAHardQuery)
 {
     // Every number of a 13 x 13 board and no given cell: many near solutions.
     const GeneratedPuzzle generated = generatePuzzle(withDefaultFleet(13, 13, 1)).value();
-    ExactSolver exact(generated.puzzle);
+    ExactSolver exact(composedPart(generated.puzzle));
     exact.fix(exact.puzzleConditions());
-    EXPECT_EQ(exact.solve(exact.differsFrom(generated.solution), 1), ExactAnswer::Cancelled);
-    EXPECT_TRUE(exact.gaveUp());
-    EXPECT_NE(exact.solveOnce(exact.differsFrom(generated.solution)), ExactAnswer::Cancelled);
-    EXPECT_FALSE(exact.gaveUp());
+    EXPECT_EQ(exact.solve(exact.differsFrom(generated.solution), 1), ExactAnswer::Stopped);
+    EXPECT_EQ(exact.stopReason(), StopReason::GaveUp);
+    EXPECT_NE(exact.solveOnce(exact.differsFrom(generated.solution)), ExactAnswer::Stopped);
 
-    std::atomic<bool> cancel{true};
-    ExactSolver cancelled(generated.puzzle, &cancel);
-    EXPECT_EQ(cancelled.solve(cancelled.puzzleConditions(), 1000), ExactAnswer::Cancelled);
-    EXPECT_FALSE(cancelled.gaveUp());
+    CancelToken cancel;
+    cancel.cancel();
+    ExactSolver cancelled(composedPart(generated.puzzle), &cancel);
+    EXPECT_EQ(cancelled.solve(cancelled.puzzleConditions(), 1000), ExactAnswer::Stopped);
+    EXPECT_EQ(cancelled.stopReason(), StopReason::Cancelled);
 }
 
 TEST(ExactSolver, CancelStopsAQueryAndIsNeverACount)
 {
     // Countless solutions: counting up to a huge limit runs until cancelled.
-    const PuzzleState open = makePuzzle(Picture(20, std::string(20, '.')), {8, 6, 3, 2, 1});
-    std::atomic<bool> cancel{false};
+    const ComposedPuzzle open = composedPart(makePuzzle(Picture(20, std::string(20, '.')), {8, 6, 3, 2, 1}));
+    CancelToken cancel;
     SolutionCount count;
     std::thread counter([&] { count = countExactSolutions(open, 1'000'000, &cancel); });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const auto asked = std::chrono::steady_clock::now();
-    cancel = true;
+    cancel.cancel();
     counter.join();
-    EXPECT_TRUE(count.cancelled);
+    EXPECT_EQ(count.stopped, StopReason::Cancelled);
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
 
     ExactSolver exact(open, &cancel);
-    EXPECT_EQ(exact.solve(exact.puzzleConditions()), ExactAnswer::Cancelled);
+    EXPECT_EQ(exact.solve(exact.puzzleConditions()), ExactAnswer::Stopped);
 }
 
 }  // namespace

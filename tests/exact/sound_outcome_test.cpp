@@ -8,6 +8,7 @@
 #include "generator/board_check.h"
 #include "generator/puzzle_generator.h"
 #include "play/solve_button.h"
+#include "solver/auto_solve.h"
 #include "tests/support/board_pictures.h"
 
 namespace {
@@ -75,7 +76,7 @@ TEST(SoundOutcome, TrueAnswersStayAndFalseOnesAreMended)
             PuzzleState deduced = composed;
             autoSolve(deduced);
             PuzzleState sound = composed;
-            ASSERT_EQ(solveComposedPuzzle(sound), SolveResult::Finished);
+            ASSERT_EQ(solveComposedPuzzle(sound), std::nullopt);
             const std::string where = std::to_string(family.size) + " seed " + std::to_string(seed);
             const bool deducedTrue = !outcomeFault(composed, deduced, false);
             if (deducedTrue) {
@@ -161,7 +162,7 @@ TEST_P(HandMadeDeductions, SettleAsExpected)
     solved.solveStatus = Status(c.deducedStatus);
     solved.altCellX = c.altX;
     solved.altCellY = c.altY;
-    ASSERT_TRUE(makeOutcomeSound(composed, solved, nullptr, std::get<1>(GetParam())));
+    ASSERT_EQ(makeOutcomeSound(composedPart(composed), solved, nullptr, std::get<1>(GetParam())), std::nullopt);
     EXPECT_EQ(solved.solveStatus, c.expectedStatus);
     if (c.expectedBoard.empty()) {
         EXPECT_EQ(outcomeFault(composed, solved, true), std::nullopt);
@@ -202,9 +203,9 @@ TEST(SoundOutcome, DirectSearchAndEncodingAgree)
             PuzzleState direct = deduced;
             PuzzleState encoded = deduced;
             PuzzleState both = deduced;
-            ASSERT_TRUE(makeOutcomeSound(composed, direct, nullptr, 1'000'000));
-            ASSERT_TRUE(makeOutcomeSound(composed, encoded, nullptr, 0));
-            ASSERT_TRUE(makeOutcomeSound(composed, both, nullptr, 20));
+            ASSERT_EQ(makeOutcomeSound(composedPart(composed), direct, nullptr, 1'000'000), std::nullopt);
+            ASSERT_EQ(makeOutcomeSound(composedPart(composed), encoded, nullptr, 0), std::nullopt);
+            ASSERT_EQ(makeOutcomeSound(composedPart(composed), both, nullptr, 20), std::nullopt);
             const std::string where = std::to_string(family.size) + " seed " + std::to_string(seed);
             for (const PuzzleState* other : {&encoded, &both}) {
                 EXPECT_EQ(direct.solveStatus, other->solveStatus) << where;
@@ -231,7 +232,7 @@ TEST(SoundOutcome, AnEmptyFleetHasOneSolution)
         PuzzleState solved = makePuzzle(Picture(5, "~~~~~"), {0, 0, 0, 0, 0});
         solved.solveStatus = STATUS_ALTERNATIVE;
         solved.altCellX = solved.altCellY = 3;
-        ASSERT_TRUE(makeOutcomeSound(composed, solved, nullptr, tries));
+        ASSERT_EQ(makeOutcomeSound(composedPart(composed), solved, nullptr, tries), std::nullopt);
         EXPECT_EQ(solved.solveStatus, STATUS_NONE) << tries;
     }
 }
@@ -241,13 +242,12 @@ TEST(SoundOutcome, CancelledBeforeItSettlesSaysSo)
     const PuzzleState composed = makePuzzle(TWO_SOLUTIONS, {3, 0, 0, 0, 0}, {1, 0, 1, 0, 1}, {1, 0, 1, 0, 1});
     PuzzleState solved = composed;
     solved.solveStatus = STATUS_INVALID;
-    std::atomic<bool> cancel{true};
-    EXPECT_FALSE(makeOutcomeSound(composed, solved, &cancel));
+    CancelToken cancel;
+    cancel.cancel();
+    EXPECT_EQ(makeOutcomeSound(composedPart(composed), solved, &cancel), StopReason::Cancelled);
 
-    SolveControl control;
-    control.cancel = true;
     PuzzleState state = composed;
-    EXPECT_EQ(solveComposedPuzzle(state, &control), SolveResult::Cancelled);
+    EXPECT_EQ(solveComposedPuzzle(state, &cancel), StopReason::Cancelled);
 }
 
 }  // namespace

@@ -32,23 +32,23 @@ PuzzleState openPuzzle()
 
 // Runs the solve button's solve; with a budget, a watcher cancels it once
 // the budget has passed.
-SolveResult solveWithin(PuzzleState& state, std::optional<std::chrono::milliseconds> budget)
+std::optional<StopReason> solveWithin(PuzzleState& state, std::optional<std::chrono::milliseconds> budget)
 {
     if (!budget) return solveComposedPuzzle(state);
-    SolveControl control;
-    std::jthread watcher([&control, budget](std::stop_token solved) {
+    CancelToken cancel;
+    std::jthread watcher([&cancel, budget](std::stop_token solved) {
         std::mutex mutex;
         std::condition_variable_any wake;
         std::unique_lock lock(mutex);
-        if (!wake.wait_for(lock, solved, *budget, [&solved] { return solved.stop_requested(); })) control.cancel = true;
+        if (!wake.wait_for(lock, solved, *budget, [&solved] { return solved.stop_requested(); })) cancel.cancel();
     });
-    return solveComposedPuzzle(state, &control);
+    return solveComposedPuzzle(state, &cancel);
 }
 
 std::optional<std::string> checkSolve(const PuzzleState& loaded, std::optional<std::chrono::milliseconds> budget)
 {
     PuzzleState state = loaded;
-    if (solveWithin(state, budget) == SolveResult::Cancelled) return std::nullopt;
+    if (solveWithin(state, budget)) return std::nullopt;
     for (int x = 1; x <= state.boardWidth; ++x) {
         for (int y = 1; y <= state.boardHeight; ++y) {
             if (loaded.cells[x][y].given == 1 && !(state.cells[x][y] == loaded.cells[x][y])) {

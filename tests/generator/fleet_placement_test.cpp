@@ -59,7 +59,7 @@ TEST(FleetPlacementTest, AFleetCalledUnfitHasNoPlacement)
         EXPECT_TRUE(fleetHasRoom(c.width, c.height, c.fleet));
         SeededRandom random(1);
         EXPECT_TRUE(placeFleetAtRandom(c.width, c.height, c.fleet, random, 1000000).exhausted);
-        EXPECT_TRUE(countExactSolutions(withoutNumbers(c), 1).solutions.empty());
+        EXPECT_TRUE(countExactSolutions(composedPart(withoutNumbers(c)), 1).solutions.empty());
     }
     EXPECT_FALSE(fleetHasRoom(5, 5, {10, 0, 0, 0, 0}));
     EXPECT_FALSE(fleetHasRoom(16, 16, {15, 7, 7, 7, 7}));

@@ -10,8 +10,7 @@
 #include "exact/solution_count.h"
 #include "generator/board_check.h"
 #include "model/puzzle_file.h"
-#include "solver/auto_solve.h"
-#include "solver/working_state.h"
+#include "solver/deductions.h"
 
 namespace {
 
@@ -57,18 +56,11 @@ struct StepsThatSolve {
 
 StepsThatSolve stepsThatSolve(const PuzzleState& puzzle, const CellTable& solution)
 {
-    PuzzleState passes = puzzle;
-    buildWorkingState(passes);
-    propagate(passes);
-    PuzzleState trials = puzzle;
-    buildWorkingState(trials);
-    SearchState search;
-    solveWithTrials(trials, search);
-    PuzzleState whole = puzzle;
-    const SolveResult result = autoSolve(whole);
-    return {passes.solveStatus == STATUS_NONE && sameBoard(passes, solution),
-            trials.solveStatus == STATUS_NONE && sameBoard(trials, solution),
-            result == SolveResult::Finished && whole.solveStatus == STATUS_NONE && sameBoard(whole, solution)};
+    const auto solves = [&](DeductionDepth depth) {
+        PuzzleState state = puzzle;
+        return !runDeductions(state, depth) && state.solveStatus == STATUS_NONE && sameBoard(state, solution);
+    };
+    return {solves(DeductionDepth::Rules), solves(DeductionDepth::Trials), solves(DeductionDepth::Placements)};
 }
 
 class MadePuzzleTest : public ::testing::TestWithParam<MakerCase> {};
@@ -76,19 +68,19 @@ class MadePuzzleTest : public ::testing::TestWithParam<MakerCase> {};
 TEST_P(MadePuzzleTest, IsUniqueSolvedAtItsLevelAndRepeatsByteForByte)
 {
     const MakerOptions options = optionsOf(GetParam());
-    MakerControl control;
-    const MakerResult result = makePuzzle(options, &control);
-    ASSERT_TRUE(result.made.has_value()) << makerErrorMessageEnglish(result.error);
+    MakerProgress progress;
+    const MakerResult result = makePuzzle(options, nullptr, &progress);
+    ASSERT_TRUE(result.made.has_value()) << makerErrorMessageEnglish(*result.error);
     // The progress ends on the last stage, all of it done.
-    EXPECT_EQ(control.stage.load(), MakerStage::TakingAway);
-    EXPECT_EQ(control.done.load(), control.total.load());
-    EXPECT_GE(control.attempt.load(), 1);
-    EXPECT_LE(control.attempt.load(), control.attempts.load());
+    EXPECT_EQ(progress.stage.load(), MakerStage::TakingAway);
+    EXPECT_EQ(progress.done.load(), progress.total.load());
+    EXPECT_GE(progress.attempt.load(), 1);
+    EXPECT_LE(progress.attempt.load(), progress.attempts.load());
     const MadePuzzle& made = *result.made;
-    const PuzzleState& puzzle = made.puzzle;
+    const PuzzleState puzzle = creationState(made.puzzle);
     EXPECT_EQ(made.level, options.level);
 
-    // Composed as a load leaves a file saved in creation mode.
+    // Opened in creation mode as a load leaves a file saved in it.
     EXPECT_EQ(puzzle.boardWidth, options.width);
     EXPECT_EQ(puzzle.boardHeight, options.height);
     EXPECT_EQ(puzzle.editMode, MODE_CREATE);
@@ -123,7 +115,7 @@ TEST_P(MadePuzzleTest, IsUniqueSolvedAtItsLevelAndRepeatsByteForByte)
     PuzzleState solved = puzzle;
     solved.cells = made.solution;
     EXPECT_EQ(findSolutionFault(solved), std::nullopt);
-    const SolutionCount exact = countExactSolutions(puzzle, 2);
+    const SolutionCount exact = countExactSolutions(made.puzzle, 2);
     ASSERT_EQ(exact.solutions.size(), 1u);
     EXPECT_TRUE(sameBoard(solved, exact.solutions[0]));
     if (options.width * options.height <= 64) {
@@ -138,7 +130,7 @@ TEST_P(MadePuzzleTest, IsUniqueSolvedAtItsLevelAndRepeatsByteForByte)
 
     const MakerResult again = makePuzzle(options);
     ASSERT_TRUE(again.made.has_value());
-    EXPECT_EQ(encodePuzzleFile(again.made->puzzle), encodePuzzleFile(puzzle));
+    EXPECT_EQ(again.made->puzzle, made.puzzle);
 }
 
 INSTANTIATE_TEST_SUITE_P(SizesAndLevels, MadePuzzleTest,
@@ -208,8 +200,8 @@ TEST(PuzzleMakerTest, AFleetThatFillsTheBoardTightlyIsPlaced)
     for (const MakerOptions& options :
          {withFleet(5, 5, {9, 0, 0, 0, 0}), withFleet(6, 5, {5, 0, 2, 0, 0}), withFleet(7, 7, {4, 3, 2, 1, 0})}) {
         const MakerResult result = makePuzzle(options);
-        ASSERT_TRUE(result.made.has_value()) << makerErrorMessageEnglish(result.error);
-        PuzzleState solved = result.made->puzzle;
+        ASSERT_TRUE(result.made.has_value()) << makerErrorMessageEnglish(*result.error);
+        PuzzleState solved = creationState(result.made->puzzle);
         solved.cells = result.made->solution;
         EXPECT_EQ(findSolutionFault(solved), std::nullopt);
         EXPECT_EQ(countExactSolutions(result.made->puzzle, 2).solutions.size(), 1u);
@@ -223,16 +215,18 @@ TEST(PuzzleMakerTest, StopsSoonWhenCancelledWhileItWorks)
     slow.height = 20;
     slow.level = PuzzleLevel::Hard;
     slow.removeNumbers = true;
-    MakerControl control;
+    CancelToken cancel;
+    MakerProgress progress;
     std::thread canceller([&] {
-        while (control.stage.load() == MakerStage::Starting) std::this_thread::yield();
-        control.cancel.store(true);
+        while (progress.stage.load() == MakerStage::Starting) std::this_thread::yield();
+        cancel.cancel();
     });
-    const MakerResult result = makePuzzle(slow, &control);
+    const MakerResult result = makePuzzle(slow, &cancel, &progress);
     canceller.join();
     EXPECT_FALSE(result.made.has_value());
-    EXPECT_EQ(result.error, MakerError::Cancelled);
-    EXPECT_GE(control.attempt.load(), 1);
+    EXPECT_EQ(result.stopped, StopReason::Cancelled);
+    EXPECT_EQ(result.error, std::nullopt);
+    EXPECT_GE(progress.attempt.load(), 1);
 }
 
 }  // namespace

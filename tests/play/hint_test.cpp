@@ -80,7 +80,7 @@ TEST(Hint, HintsLeadToTheUniqueSolution)
         GeneratorOptions options = withDefaultFleet(7, 7, seed, 2, 3);
         const auto generated = generatePuzzle(options);
         ASSERT_TRUE(generated);
-        const SolutionCount count = countExactSolutions(generated->puzzle, 2);
+        const SolutionCount count = countExactSolutions(composedPart(generated->puzzle), 2);
         if (count.solutions.size() != 1) continue;
         ++walked;
         SCOPED_TRACE(seed);

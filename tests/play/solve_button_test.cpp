@@ -24,9 +24,9 @@ TEST(SolveButton, FinishedSolveTakesTheAnswerInSolvedMode)
     EXPECT_EQ(live.solveStatus, STATUS_SOLVING);
 
     PuzzleState copy = live;
-    const SolveResult result = solveComposedPuzzle(copy);
-    ASSERT_EQ(result, SolveResult::Finished);
-    finishAutoSolve(live, copy, result);
+    const std::optional<StopReason> stopped = solveComposedPuzzle(copy);
+    ASSERT_EQ(stopped, std::nullopt);
+    finishAutoSolve(live, copy, stopped);
     EXPECT_EQ(live.editMode, MODE_SOLVED);
     EXPECT_EQ(live.solveStatus, STATUS_NONE);
     EXPECT_EQ(boardPicture(live), (Picture{"~~~~~", "~~o~~", "~~~~~", "~~~~~", "~~~~~"}));
@@ -40,7 +40,7 @@ TEST(SolveButton, CancelledSolveLeavesThePuzzleAsBeforeTheButton)
 
     PuzzleState copy = live;
     solveComposedPuzzle(copy);  // what the worker had done when the user cancelled
-    finishAutoSolve(live, copy, SolveResult::Cancelled);
+    finishAutoSolve(live, copy, StopReason::Cancelled);
     EXPECT_EQ(live.solveStatus, STATUS_NONE);
     EXPECT_EQ(live.editMode, before.editMode);
     EXPECT_EQ(live.cells, before.cells);

@@ -19,7 +19,7 @@ const Picture EMPTY_6X6 = {"......", "......", "......", "......", "......", "..
 TEST(AutoSolve, EmptyFleetWithoutNumbersIsAllSea)
 {
     PuzzleState state = makePuzzle(EMPTY_5X5, {0, 0, 0, 0, 0});
-    EXPECT_EQ(autoSolve(state), SolveResult::Finished);
+    EXPECT_EQ(autoSolve(state), std::nullopt);
     EXPECT_EQ(state.solveStatus, STATUS_NONE);
     EXPECT_EQ(boardPicture(state), (Picture(5, "~~~~~")));
 }

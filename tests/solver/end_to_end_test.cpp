@@ -45,7 +45,7 @@ TEST_P(KnownSolution, IsFoundAndPassesTheBoardCheck)
     const KnownPuzzle& p = GetParam();
     const GeneratedPuzzle puzzle = generated(p.width, p.height, p.seed, p.uncluedLines, p.givenCells);
     PuzzleState state = puzzle.puzzle;
-    ASSERT_EQ(autoSolve(state), SolveResult::Finished);
+    ASSERT_EQ(autoSolve(state), std::nullopt);
     EXPECT_EQ(state.solveStatus, STATUS_NONE);
     EXPECT_EQ(findSolutionFault(state), std::nullopt);
     EXPECT_EQ(boardPicture(state), solutionPicture(puzzle));
@@ -127,33 +127,44 @@ TEST(SmallPuzzles, RandomComposedStatesAreSafeToSolve)
     }
 }
 
-TEST(SolveControl, UnusedControlChangesNothingAndReportsProgress)
+TEST(DeductionLimits, LimitsNotReachedChangeNothing)
 {
     const GeneratedPuzzle puzzle = generated(10, 10, 8, 0, 10);  // needs trials
     PuzzleState plain = puzzle.puzzle;
     autoSolve(plain);
-    PuzzleState controlled = puzzle.puzzle;
-    SolveControl control;
-    EXPECT_EQ(autoSolve(controlled, &control), SolveResult::Finished);
-    EXPECT_EQ(boardPicture(controlled), boardPicture(plain));
-    EXPECT_EQ(controlled.solveStatus, plain.solveStatus);
-    EXPECT_NE(control.step.load(), SolveStep::Starting);
+    PuzzleState limited = puzzle.puzzle;
+    const CancelToken cancel;
+    EXPECT_EQ(autoSolve(limited, {&cancel, 1000}), std::nullopt);
+    EXPECT_EQ(boardPicture(limited), boardPicture(plain));
+    EXPECT_EQ(limited.solveStatus, plain.solveStatus);
 }
 
-TEST(SolveControl, CancelRequestStopsALongSolvePromptly)
+TEST(DeductionLimits, CancelStopsALongSolvePromptly)
 {
     PuzzleState state = generated(20, 20, 3, 40, 0).puzzle;  // no numbers: the longest kind of solve
-    const Picture composed = boardPicture(state);
-    SolveControl control;
-    SolveResult result = SolveResult::Finished;
-    std::thread solver([&] { result = autoSolve(state, &control); });
+    CancelToken cancel;
+    std::optional<StopReason> stopped;
+    std::thread solver([&] { stopped = autoSolve(state, {&cancel}); });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const auto asked = std::chrono::steady_clock::now();
-    control.cancel = true;
+    cancel.cancel();
     solver.join();
-    EXPECT_EQ(result, SolveResult::Cancelled);
+    EXPECT_EQ(stopped, StopReason::Cancelled);
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
-    EXPECT_NE(control.step.load(), SolveStep::Starting);
+}
+
+// The start-up puzzle, no numbers at all: the trials leave the fleet to the
+// placement search.
+TEST(DeductionLimits, PlacementSearchGivesUpPastItsLimit)
+{
+    PuzzleState state;
+    state.boardWidth = 7;
+    state.boardHeight = 7;
+    resetPuzzle(state);
+    EXPECT_EQ(autoSolve(state, {nullptr, 0}), StopReason::GaveUp);
+    PuzzleState unlimited = state;
+    resetPuzzle(unlimited);
+    EXPECT_EQ(autoSolve(unlimited), std::nullopt);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ bool rests(const PuzzleState& board, DeductionPass pass)
 
 bool isStable(const PuzzleState& board)
 {
-    for (const DeductionPass pass : DEDUCTION_PASSES) {
-        if (!rests(board, pass)) return false;
+    for (const DeductionPassInfo& pass : DEDUCTION_PASSES) {
+        if (!rests(board, pass.run)) return false;
     }
     return true;
 }
@@ -56,7 +56,7 @@ int checkPassesSaidToRest(const PuzzleState& board)
         for (int pass = 0; pass < PASS_COUNT; ++pass) {
             if ((woken & (1U << pass)) != 0) continue;
             ++restingChecked;
-            EXPECT_TRUE(rests(marked, DEDUCTION_PASSES[pass])) << "pass " << pass << " after sea at " << x << ", " << y;
+            EXPECT_TRUE(rests(marked, DEDUCTION_PASSES[pass].run)) << DEDUCTION_PASSES[pass].name << " after sea at " << x << ", " << y;
         }
     });
     return restingChecked;

@@ -32,9 +32,9 @@ QImage paint(PuzzleState& state, bool* fitted = nullptr)
     QImage image(PAINTED_AREA.width, PAINTED_AREA.height, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
-    paintView(painter, state, [fitted] {
-        if (fitted) *fitted = true;
-    });
+    const PaintPreparation preparation = preparePaint(state);
+    if (fitted != nullptr && preparation.fitWindow) *fitted = true;
+    paintView(painter, state, preparation);
     return image;
 }
 
@@ -161,7 +161,7 @@ private slots:
         // Status 0 blanks the whole line and draws no circle, over the old screen.
         state.solveStatus = STATUS_NONE;
         QPainter painter(&screen);
-        paintView(painter, state);
+        paintView(painter, state, {});
         painter.end();
         QCOMPARE(yellowInStatusLine(screen), 0);
         QCOMPARE(pixel(screen, circled.x + 1, circled.y + 12), rgb(WHITE));

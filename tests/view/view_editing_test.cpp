@@ -20,6 +20,7 @@ class ViewEditingTest : public QObject {
 
 private:
     PuzzleState state;
+    std::unique_ptr<PuzzleSession> session;
     std::unique_ptr<CTavrolinView> view;
 
     void click(const ScreenRect& rect, Qt::MouseButton button = Qt::LeftButton)
@@ -34,7 +35,8 @@ private slots:
     {
         state = emptyPuzzle(10, 10);
         state.boardReady = 2;
-        view = std::make_unique<CTavrolinView>(state);
+        session = std::make_unique<PuzzleSession>(state);
+        view = std::make_unique<CTavrolinView>(*session);
         view->resize(610, 344);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
@@ -77,8 +79,8 @@ private slots:
             }
             return yellow;
         };
-        view->requestHint();
-        QCOMPARE(view->assistance().notice, std::string("(1,1) は海です。この列の数はもう満たされています。"));
+        view->showUpdate(session->hint());
+        QCOMPARE(session->assistance().notice, std::string("(1,1) は海です。この列の数はもう満たされています。"));
         const QImage shown = view->grab().toImage();
         QCOMPARE(shown.pixelColor(cellRect(1, 1).x + 3, cellRect(1, 1).y + 12), QColor(255, 0, 255));
         QVERIFY(yellowInBand() > 50);
@@ -88,8 +90,8 @@ private slots:
         QCOMPARE(view->grab().toImage().pixelColor(cellRect(1, 1).x + 3, cellRect(1, 1).y + 12), QColor(255, 255, 255));
 
         state.cells[1][6] = {PIECE_MIDDLE, 0};  // column 1 has no ship
-        view->checkMistakes();
-        QCOMPARE(view->assistance().wrong.size(), std::size_t(1));
+        view->showUpdate(session->checkMistakes());
+        QCOMPARE(session->assistance().wrong.size(), std::size_t(1));
         QCOMPARE(view->grab().toImage().pixelColor(cellRect(1, 6).x + 6, cellRect(1, 6).y + 6), QColor(255, 0, 0));
     }
 
@@ -149,7 +151,7 @@ private slots:
         state.boardReady = 2;
         PuzzleState expected = state;
         expected.solveStatus = STATUS_NONE;
-        QCOMPARE(autoSolve(expected), SolveResult::Finished);
+        QCOMPARE(autoSolve(expected), std::nullopt);
 
         QSignalSpy changes(view.get(), &CTavrolinView::solvingChanged);
         click(upperButtonRect(state));

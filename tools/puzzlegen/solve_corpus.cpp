@@ -27,6 +27,7 @@
 
 #include "generator/puzzle_generator.h"
 #include "play/solve_button.h"
+#include "solver/deductions.h"
 
 namespace {
 
@@ -107,29 +108,34 @@ std::optional<GeneratedPuzzle> generateFitting(GeneratorOptions& options)
 
 constexpr auto RANDOM_TIME_LIMIT = std::chrono::seconds(5);
 
-// solveComposedPuzzle or autoSolve.
-using Solve = SolveResult (*)(PuzzleState& state, SolveControl* control);
+// solveComposedPuzzle or the deductions' own solve.
+using Solve = std::optional<StopReason> (*)(PuzzleState& state, const CancelToken* cancel);
+
+std::optional<StopReason> deductionsAlone(PuzzleState& state, const CancelToken* cancel)
+{
+    return runDeductions(state, DeductionDepth::Placements, {cancel});
+}
 
 // Solves; a solve still running at the time limit is stopped. False when it
 // was.
 bool solveWithin(PuzzleState& state, Solve solve, std::chrono::seconds limit)
 {
-    SolveControl control;
+    CancelToken cancel;
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
     std::thread watch([&] {
         std::unique_lock lock(mutex);
-        if (!finished.wait_for(lock, limit, [&] { return done; })) control.cancel = true;
+        if (!finished.wait_for(lock, limit, [&] { return done; })) cancel.cancel();
     });
-    const SolveResult result = solve(state, &control);
+    const std::optional<StopReason> stopped = solve(state, &cancel);
     {
         const std::lock_guard lock(mutex);
         done = true;
     }
     finished.notify_one();
     watch.join();
-    return result == SolveResult::Finished;
+    return !stopped;
 }
 
 void solveAndPrint(PuzzleState state, Solve solve, std::optional<std::chrono::seconds> limit = std::nullopt)
@@ -262,9 +268,9 @@ void solveRandom(std::uint64_t seed, Solve solve)
 int main(int argc, char** argv)
 {
     // The puzzles of the corpus have no player's piece and no status, so
-    // that autoSolve is the solve button's solve without its last step.
+    // that the deductions' solve is the solve button's without its last step.
     const bool deductions = argc > 1 && std::strcmp(argv[1], "--deductions") == 0;
-    const Solve solve = deductions ? Solve(autoSolve) : Solve(solveComposedPuzzle);
+    const Solve solve = deductions ? deductionsAlone : Solve(solveComposedPuzzle);
     const int first = deductions ? 2 : 1;
     if (argc == first + 3 && std::strcmp(argv[first], "--random") == 0) {
         char* end1 = nullptr;
