@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "exact/solution_count.h"
-#include "generator/board_check.h"
 #include "model/puzzle_file.h"
 #include "solver/auto_solve.h"
 #include "solver/working_state.h"
+#include "tests/oracle/board_check.h"
 
 namespace {
 
