@@ -14,7 +14,7 @@
 #include "exact/sound_outcome.h"
 #include "play/solve_button.h"
 #include "solver/auto_solve.h"
-#include "generator/puzzle_generator.h"
+#include "tests/oracle/seeded_puzzles.h"
 
 namespace {
 

@@ -7,8 +7,9 @@
 // "kind" (Hint::Kind) and, for a cell, "reason" (HintReason).
 #include <benchmark/benchmark.h>
 
-#include "generator/puzzle_generator.h"
+#include "generator/seeded_random.h"
 #include "play/hint.h"
+#include "tests/oracle/seeded_puzzles.h"
 
 namespace {
 

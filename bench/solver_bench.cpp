@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "bench/time_solve_step.h"
-#include "generator/puzzle_generator.h"
 #include "solver/auto_solve.h"
 #include "solver/trial_search.h"
 #include "solver/working_state.h"
+#include "tests/oracle/seeded_puzzles.h"
 
 namespace {
 

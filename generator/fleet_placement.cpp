@@ -1,9 +1,62 @@
-// A random placement of a fleet for the puzzle maker, longest ships first.
+// Random placements of a fleet, longest ships first, and the line numbers of a placed fleet.
 #include "generator/fleet_placement.h"
 
 #include <vector>
 
 namespace {
+
+// A round of scatterFleet gives each ship this many random positions; the
+// fleet gets this many rounds.
+constexpr int TRIES_PER_SHIP = 400;
+constexpr int SCATTER_ROUNDS = 200;
+
+// A board with no ship: the interior sea, the ring around it given sea.
+CellTable emptySea(int width, int height)
+{
+    CellTable board{};
+    for (int x = 0; x < TABLE_SIZE; ++x) {
+        for (int y = 0; y < TABLE_SIZE; ++y) {
+            const bool interior = x >= 1 && x <= width && y >= 1 && y <= height;
+            board[x][y] = Cell{PIECE_SEA, interior ? 0 : 1};
+        }
+    }
+    return board;
+}
+
+// Whether a ship fits with no ship on or around its cells.
+bool canPlace(const CellTable& board, int width, int height, int x, int y, int length, bool vertical)
+{
+    const int lastX = vertical ? x : x + length - 1;
+    const int lastY = vertical ? y + length - 1 : y;
+    if (lastX > width || lastY > height) return false;
+    for (int cx = x - 1; cx <= lastX + 1; ++cx) {
+        for (int cy = y - 1; cy <= lastY + 1; ++cy) {
+            if (isShapedPiece(board[cx][cy].piece)) return false;
+        }
+    }
+    return true;
+}
+
+// One round of scatterFleet on an empty board.
+bool scatterOnce(CellTable& board, int width, int height, const FleetCounts& fleet, SeededRandom& random)
+{
+    for (int k = FLEET_KINDS - 1; k >= 0; --k) {
+        for (int ship = 0; ship < fleet[k]; ++ship) {
+            bool placed = false;
+            for (int attempt = 0; attempt < TRIES_PER_SHIP && !placed; ++attempt) {
+                const bool vertical = random.below(2) == 1;
+                const int x = 1 + random.below(width);
+                const int y = 1 + random.below(height);
+                if (canPlace(board, width, height, x, y, k + 1, vertical)) {
+                    putShip(board, x, y, k + 1, vertical);
+                    placed = true;
+                }
+            }
+            if (!placed) return false;
+        }
+    }
+    return true;
+}
 
 int footprintOf(int length) { return 2 * (length + 1); }
 
@@ -30,13 +83,7 @@ public:
     {
         PlacementSearch search;
         if (place(0, 0)) {
-            CellTable board{};
-            for (int x = 0; x < TABLE_SIZE; ++x) {
-                for (int y = 0; y < TABLE_SIZE; ++y) {
-                    const bool interior = x >= 1 && x <= width_ && y >= 1 && y <= height_;
-                    board[x][y] = Cell{PIECE_SEA, interior ? 0 : 1};
-                }
-            }
+            CellTable board = emptySea(width_, height_);
             for (std::size_t i = 0; i < placed_.size(); ++i) {
                 putShip(board, placed_[i].x, placed_[i].y, lengths_[i], !placed_[i].horizontal);
             }
@@ -144,6 +191,15 @@ private:
 
 }  // namespace
 
+std::optional<CellTable> scatterFleet(int width, int height, const FleetCounts& fleet, SeededRandom& random)
+{
+    for (int round = 0; round < SCATTER_ROUNDS; ++round) {
+        CellTable board = emptySea(width, height);
+        if (scatterOnce(board, width, height, fleet, random)) return board;
+    }
+    return std::nullopt;
+}
+
 bool fleetHasRoom(int width, int height, const FleetCounts& fleet)
 {
     int footprint = 0;
@@ -154,4 +210,23 @@ bool fleetHasRoom(int width, int height, const FleetCounts& fleet)
 PlacementSearch placeFleetAtRandom(int width, int height, const FleetCounts& fleet, SeededRandom& random, long budget)
 {
     return Placer(width, height, fleet, random, budget).run();
+}
+
+void putShip(CellTable& board, int x, int y, int length, bool vertical)
+{
+    for (int i = 0; i < length; ++i) board[vertical ? x : x + i][vertical ? y + i : y].piece = shipPieceAt(i, length, !vertical);
+}
+
+void writeLineNumbers(ComposedPuzzle& puzzle, const CellTable& solution)
+{
+    for (int x = 1; x <= puzzle.width; ++x) puzzle.colClue[x] = 0;
+    for (int y = 1; y <= puzzle.height; ++y) puzzle.rowClue[y] = 0;
+    for (int x = 1; x <= puzzle.width; ++x) {
+        for (int y = 1; y <= puzzle.height; ++y) {
+            if (isShipPiece(solution[x][y].piece)) {
+                ++puzzle.colClue[x];
+                ++puzzle.rowClue[y];
+            }
+        }
+    }
 }

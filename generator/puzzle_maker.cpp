@@ -10,7 +10,7 @@
 
 #include "exact/exact_solver.h"
 #include "generator/fleet_placement.h"
-#include "generator/puzzle_generator.h"
+#include "generator/seeded_random.h"
 
 namespace {
 
@@ -139,16 +139,17 @@ void Maker::enterStage(MakerStage stage, int total)
     progress_.done.store(0, std::memory_order_relaxed);
 }
 
-// The seeded generator's random placement of the fleet; when that fails (a
-// fleet that fills the board tightly), searches that go back when a ship
-// finds no place, which also tell a fleet that cannot fit; when they run
-// out of tries too, a placement decided cell by cell.
+// The ships scattered at random places, with a random stream of their own
+// seeded from the maker's; when that fails (a fleet that fills the board
+// tightly), searches that go back when a ship finds no place, which also
+// tell a fleet that cannot fit; when they run out of tries too, a
+// placement decided cell by cell.
 Maker::Step Maker::hideFleet(CellTable& hidden)
 {
     enterStage(MakerStage::PlacingFleet, int(cells_.size()));
-    const GeneratorOptions placing{options_.width, options_.height, fleet_, random_.next(), 0, 0};
-    if (const std::optional<GeneratedPuzzle> generated = generatePuzzle(placing)) {
-        hidden = generated->solution;
+    SeededRandom scattering(random_.next());
+    if (const std::optional<CellTable> scattered = scatterFleet(options_.width, options_.height, fleet_, scattering)) {
+        hidden = *scattered;
         return Step::Done;
     }
     for (int search = 0; search < PLACEMENT_SEARCHES; ++search) {

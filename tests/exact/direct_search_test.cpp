@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "generator/board_check.h"
-#include "generator/puzzle_generator.h"
 #include "tests/exact/puzzle_families.h"
+#include "tests/oracle/board_check.h"
+#include "tests/oracle/seeded_puzzles.h"
 #include "tests/support/board_pictures.h"
 
 namespace {

@@ -9,9 +9,10 @@
 
 #include "exact/direct_search.h"
 #include "exact/solution_count.h"
-#include "generator/board_check.h"
-#include "generator/puzzle_generator.h"
+#include "generator/seeded_random.h"
 #include "tests/exact/puzzle_families.h"
+#include "tests/oracle/board_check.h"
+#include "tests/oracle/seeded_puzzles.h"
 #include "tests/support/board_pictures.h"
 
 namespace {

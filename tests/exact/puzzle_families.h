@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "generator/puzzle_generator.h"
+#include "generator/seeded_random.h"
 #include "model/puzzle_state.h"
+#include "tests/oracle/seeded_puzzles.h"
 #include "tests/support/board_pictures.h"
 
 // A family of small generated puzzles; `broken` ones get a number, a given

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "generator/board_check.h"
-#include "generator/puzzle_generator.h"
 #include "play/solve_button.h"
 #include "solver/auto_solve.h"
+#include "tests/oracle/board_check.h"
+#include "tests/oracle/seeded_puzzles.h"
 #include "tests/support/board_pictures.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <system_error>
 #include <thread>
 
-#include "generator/board_check.h"
 #include "model/puzzle_file.h"
 #include "model/text_export.h"
 #include "play/solve_button.h"
+#include "tests/oracle/board_check.h"
 #include "tests/support/test_puzzles.h"
 
 namespace {

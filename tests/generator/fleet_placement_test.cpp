@@ -1,11 +1,12 @@
-// The random fleet placement: a placement it finds keeps every rule, the
-// same stream finds the same one, and a fleet it calls unfit does not fit.
+// The random fleet placements: a placement they find keeps every rule, the
+// same stream finds the same one, and a fleet called unfit does not fit.
 #include "generator/fleet_placement.h"
 
 #include <gtest/gtest.h>
 
 #include "exact/solution_count.h"
-#include "generator/board_check.h"
+#include "generator/seeded_random.h"
+#include "tests/oracle/board_check.h"
 
 namespace {
 
@@ -49,6 +50,31 @@ TEST(FleetPlacementTest, PlacesFleetsThatFillTheirBoardsTightly)
             EXPECT_EQ(*again.board, *search.board);
         }
     }
+}
+
+TEST(FleetPlacementTest, ScattersTheDefaultFleetsAndRepeatsThemFromTheSameStream)
+{
+    for (const auto& [width, height] : {std::pair{5, 5}, std::pair{10, 10}, std::pair{7, 12}, std::pair{20, 20}}) {
+        const FleetCase c{width, height, defaultFleet(width, height)};
+        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+            SeededRandom random(seed);
+            const std::optional<CellTable> scattered = scatterFleet(width, height, c.fleet, random);
+            ASSERT_TRUE(scattered.has_value()) << width << "x" << height << " seed " << seed;
+            PuzzleState placed = withoutNumbers(c);
+            placed.cells = *scattered;
+            EXPECT_EQ(findSolutionFault(placed), std::nullopt) << width << "x" << height << " seed " << seed;
+            for (int x = 0; x < TABLE_SIZE; ++x) {
+                for (int y = 0; y < TABLE_SIZE; ++y) {
+                    EXPECT_EQ((*scattered)[x][y].given, isInterior(placed, x, y) ? 0 : 1) << x << ", " << y;
+                }
+            }
+            SeededRandom same(seed);
+            EXPECT_EQ(scatterFleet(width, height, c.fleet, same), scattered);
+        }
+    }
+    // A fleet with no placement at all ends in nothing.
+    SeededRandom random(1);
+    EXPECT_EQ(scatterFleet(5, 5, {1, 0, 0, 3, 0}, random), std::nullopt);
 }
 
 TEST(FleetPlacementTest, AFleetCalledUnfitHasNoPlacement)

@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "exact/solution_count.h"
-#include "generator/board_check.h"
 #include "model/puzzle_file.h"
 #include "solver/deductions.h"
+#include "tests/oracle/board_check.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "exact/solution_count.h"
-#include "generator/puzzle_generator.h"
 #include "model/move_record.h"
 #include "play/assistance.h"
 #include "play/board_press.h"
+#include "tests/oracle/seeded_puzzles.h"
 #include "tests/support/board_pictures.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "solver/line_deductions.h"
 #include "solver/working_state.h"
+#include "tests/oracle/board_check.h"
+#include "tests/oracle/seeded_puzzles.h"
 #include "tests/support/board_pictures.h"
-#include "generator/board_check.h"
-#include "generator/puzzle_generator.h"
 
 namespace {
 

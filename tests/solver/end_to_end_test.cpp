@@ -5,10 +5,11 @@
 #include <chrono>
 #include <thread>
 
+#include "generator/seeded_random.h"
 #include "solver/auto_solve.h"
+#include "tests/oracle/board_check.h"
+#include "tests/oracle/seeded_puzzles.h"
 #include "tests/support/board_pictures.h"
-#include "generator/board_check.h"
-#include "generator/puzzle_generator.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "generator/puzzle_generator.h"
 #include "solver/trial_search.h"
 #include "solver/working_state.h"
+#include "tests/oracle/seeded_puzzles.h"
 
 inline bool sameWorkingState(const PuzzleState& a, const PuzzleState& b)
 {

@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include "solver/auto_solve.h"
+#include "tests/oracle/seeded_puzzles.h"
 #include "tests/support/test_puzzles.h"
-#include "generator/puzzle_generator.h"
 #include "view/tavrolin_view.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/puzzle_file.h"
-#include "generator/puzzle_generator.h"
+#include "tests/oracle/seeded_puzzles.h"
 
 namespace {
 

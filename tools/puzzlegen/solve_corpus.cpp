@@ -25,9 +25,10 @@
 #include <optional>
 #include <thread>
 
-#include "generator/puzzle_generator.h"
+#include "generator/seeded_random.h"
 #include "play/solve_button.h"
 #include "solver/deductions.h"
+#include "tests/oracle/seeded_puzzles.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-// Checks of a solved board that share nothing with the solver: they read
-// only the cells, the line numbers and the fleet counts.
+// The tests' independent check of solved boards and brute-force count of solutions.
+// They share nothing with the solver: they read only the cells, the line
+// numbers and the fleet counts.
 #pragma once
 
 #include <optional>

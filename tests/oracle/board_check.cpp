@@ -1,4 +1,5 @@
-#include "generator/board_check.h"
+// The board check reads the rules straight off the cells; the counter tries every placement of the ships.
+#include "tests/oracle/board_check.h"
 
 #include <array>
 #include <vector>
