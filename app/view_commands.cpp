@@ -1,6 +1,5 @@
 #include "app/view_commands.h"
 
-#include "app/commands.h"
 #include "app/dialogs.h"
 #include "app/platform.h"
 #include "app/puzzle_maker_dialog.h"
@@ -42,6 +41,8 @@ LoadOutcome loadIntoView(CTavrolinView& view, const QString& path)
     view.invalidateAll();
     return outcome;
 }
+
+}  // namespace
 
 void onLoad(CTavrolinView& view)
 {
@@ -115,8 +116,6 @@ void onUndo(CTavrolinView& view)
     if (takeBackOneStep(view.puzzle(), view.history())) view.invalidateAll();
 }
 
-}  // namespace
-
 bool offerToSaveChanges(CTavrolinView& view)
 {
     if (!view.history().hasUnsavedWork(view.puzzle())) return true;
@@ -141,23 +140,4 @@ void reportPrintFailure(QWidget* parent, PagePrinter::Outcome outcome)
 {
     if (outcome != PagePrinter::Outcome::Failed) return;
     showMessage(parent, QStringLiteral("印刷できませんでした。\nﾌﾟﾘﾝﾀの設定を確かめてください。"));
-}
-
-bool handleViewCommand(int command, CTavrolinView& view, PagePrinter& printer)
-{
-    switch (command) {
-    case CMD_LOAD: onLoad(view); return true;
-    case CMD_SAVE: onSave(view); return true;
-    case CMD_EXPORT_TEXT: onExportText(view); return true;
-    case CMD_PRINT: reportPrintFailure(&view, printer.printWithDialog(&view, view.puzzle())); return true;
-    case CMD_PRINT_DIRECT: reportPrintFailure(&view, printer.printDirect(view.puzzle())); return true;
-    case CMD_PRINT_PREVIEW: printer.preview(&view, view.puzzle()); return true;
-    case CMD_CHANGE_SIZE: onChangeSize(view); return true;
-    case CMD_UNDO: onUndo(view); return true;
-    case CMD_MAKE_PUZZLE: onMakePuzzle(view); return true;
-    case CMD_CHECK_SOLUTIONS: onCheckSolutions(view); return true;
-    case CMD_HINT: view.requestHint(); return true;
-    case CMD_CHECK_MISTAKES: view.checkMistakes(); return true;
-    default: return false;
-    }
 }

@@ -1,7 +1,5 @@
 #include "view/tavrolin_view.h"
 
-#include <map>
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +7,7 @@
 #include <QTimer>
 
 #include "play/solve_button.h"
+#include "view/board_key_table.h"
 #include "view/board_painter.h"
 #include "view/press_repaint.h"
 
@@ -106,21 +105,16 @@ void CTavrolinView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    static const std::map<int, BoardKey> BOARD_KEYS = {
-        {Qt::Key_Up, BoardKey::Up},           {Qt::Key_Down, BoardKey::Down},
-        {Qt::Key_Left, BoardKey::Left},       {Qt::Key_Right, BoardKey::Right},
-        {Qt::Key_Space, BoardKey::Place},     {Qt::Key_Return, BoardKey::Place},
-        {Qt::Key_Enter, BoardKey::Place},     {Qt::Key_Delete, BoardKey::Clear},
-        {Qt::Key_Backspace, BoardKey::Clear}, {Qt::Key_PageUp, BoardKey::PreviousItem},
-        {Qt::Key_PageDown, BoardKey::NextItem},
-    };
-    const BoardCursor before = cursor_;
-    if (const auto found = BOARD_KEYS.find(event->key()); found != BOARD_KEYS.end()) {
-        showKeyOutcome(pressKey(state_, history_, cursor_, found->second), before);
-    } else if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_7) {
-        showKeyOutcome(chooseItemByKey(state_, history_, event->key() - Qt::Key_0), before);
-    } else {
+    const BoardKeyAction* action = boardKeyAction(event->key());
+    if (!action) {
         QWidget::keyPressEvent(event);
+        return;
+    }
+    const BoardCursor before = cursor_;
+    if (const auto* digit = std::get_if<PaletteItemKey>(action)) {
+        showKeyOutcome(chooseItemByKey(state_, history_, digit->item), before);
+    } else {
+        showKeyOutcome(pressKey(state_, history_, cursor_, std::get<BoardKey>(*action)), before);
     }
 }
 
