@@ -15,7 +15,8 @@ inline constexpr int CMD_HELP_CREATE = 32772;
 inline constexpr int CMD_HELP_SOLVE = 32773;
 inline constexpr int CMD_ABOUT = 57664;
 
-// Commands of the menus added after the design's own.
+// Commands added after the classic menus: the edit and tools menus and the
+// help items for the current mode and the keys.
 inline constexpr int CMD_UNDO = 32800;
 inline constexpr int CMD_HELP_CURRENT_MODE = 32801;
 inline constexpr int CMD_HELP_KEYS = 32802;

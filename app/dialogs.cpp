@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "app/platform.h"
+#include "app/window_commands.h"
 #include "model/puzzle_state.h"
 #include "view/board_painter.h"
 
@@ -67,19 +68,35 @@ const DialogTemplate RULES_TEMPLATE{"タヴロリン　ルール説明", 171, 10
      {C::Picture, 0, "rules_wrong", 78, 63, 34, 38},
      {C::Button, ID_OK, "OK", 129, 81, 36, 14}}};
 
-const DialogTemplate KEYS_HELP_TEMPLATE{"ｷｰﾎﾞｰﾄﾞ操作", 200, 159,
-    {{C::Label, 0, "矢印キー　　　　　：フィールドのカーソルを動かします．", 3, 3, 190, 8},
-     {C::Label, 0, "スペース，Enter　 ：カーソルの升に選んだ船，海をセットします．", 3, 15, 190, 8},
-     {C::Label, 0, "Delete，BackSpace ：カーソルの升の船，海をクリアします．", 3, 27, 190, 8},
-     {C::Label, 0, "１～７　　　　　　：セットする船，海を選択します．", 3, 39, 190, 8},
-     {C::Label, 0, "PageUp，PageDown　：数字バーの選択を前後に移します．", 3, 51, 190, 8},
-     {C::Label, 0, "Ctrl+Z　　　　　　：元に戻します．", 3, 63, 190, 8},
-     {C::Label, 0, "F1　　　　　　　　：今のモードの操作方法を表示します．", 3, 75, 190, 8},
-     {C::Label, 0, "Ctrl+H　　　　　　：ヒントを表示します．もう一度で駒を置きます．", 3, 87, 190, 8},
-     {C::Label, 0, "Ctrl+M　　　　　　：間違っている駒を赤で示します．", 3, 99, 190, 8},
-     {C::Label, 0, "Ctrl+K　　　　　　：問題の解の数を調べます．", 3, 111, 190, 8},
-     {C::Label, 0, "Ctrl+G　　　　　　：問題を自動で作成します．", 3, 123, 190, 8},
-     {C::Button, ID_OK, "OK", 161, 139, 33, 14}}};
+// One label per line of the key help (the board's keys, then the commands'
+// shortcuts), 12 units apart; the OK button at the bottom right.
+const DialogTemplate& keysHelpTemplate()
+{
+    constexpr int FIRST_LINE_Y = 3;
+    constexpr int LINE_STEP = 12;
+    constexpr int BUTTON_GAP = 4;  // below the place a further line would take
+    constexpr int BUTTON_HEIGHT = 14;
+    constexpr int BOTTOM_MARGIN = 6;
+    // The template's texts point into these.
+    static const std::vector<QByteArray> lines = [] {
+        std::vector<QByteArray> utf8;
+        for (const QString& line : keyHelpLines()) utf8.push_back(line.toUtf8());
+        return utf8;
+    }();
+    static const DialogTemplate layout = [] {
+        DialogTemplate keys{"ｷｰﾎﾞｰﾄﾞ操作", 200, 0, {}};
+        int y = FIRST_LINE_Y;
+        for (const QByteArray& line : lines) {
+            keys.controls.push_back({C::Label, 0, line.constData(), 3, y, 190, 8});
+            y += LINE_STEP;
+        }
+        const int buttonY = y + BUTTON_GAP;
+        keys.controls.push_back({C::Button, ID_OK, "OK", 161, buttonY, 33, BUTTON_HEIGHT});
+        keys.height = buttonY + BUTTON_HEIGHT + BOTTOM_MARGIN;
+        return keys;
+    }();
+    return layout;
+}
 
 // A label spanning more than one text line wraps its words.
 bool isMultiLine(const DialogControl& control) { return control.height >= 15; }
@@ -172,7 +189,7 @@ CAboutDialog::CAboutDialog(QWidget* parent) : CTemplateDialog(ABOUT_TEMPLATE, pa
 CExitConfirmDialog::CExitConfirmDialog(QWidget* parent) : CTemplateDialog(EXIT_TEMPLATE, parent) {}
 CCreateHelpDialog::CCreateHelpDialog(QWidget* parent) : CTemplateDialog(CREATE_HELP_TEMPLATE, parent) {}
 CSolveHelpDialog::CSolveHelpDialog(QWidget* parent) : CTemplateDialog(SOLVE_HELP_TEMPLATE, parent) {}
-CKeysHelpDialog::CKeysHelpDialog(QWidget* parent) : CTemplateDialog(KEYS_HELP_TEMPLATE, parent) {}
+CKeysHelpDialog::CKeysHelpDialog(QWidget* parent) : CTemplateDialog(keysHelpTemplate(), parent) {}
 CRulesDialog::CRulesDialog(QWidget* parent) : CTemplateDialog(RULES_TEMPLATE, parent) {}
 
 CSizeDialog::CSizeDialog(QWidget* parent) : CTemplateDialog(SIZE_TEMPLATE, parent) {}

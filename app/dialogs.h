@@ -53,7 +53,8 @@ public:
     explicit CSolveHelpDialog(QWidget* parent = nullptr);
 };
 
-// The keys of the board and the palette, and the shortcuts for play.
+// The keys of the board and the palette, and the shortcuts for play: a
+// line each from the board's key table and the window's command table.
 class CKeysHelpDialog : public CTemplateDialog {
 public:
     explicit CKeysHelpDialog(QWidget* parent = nullptr);

@@ -10,11 +10,11 @@
 #include <QScrollArea>
 #include <QTimer>
 
-#include "app/commands.h"
 #include "app/platform.h"
 #include "app/recent_files.h"
 #include "app/tavrolin_app.h"
 #include "app/view_commands.h"
+#include "app/window_commands.h"
 #include "view/board_painter.h"
 #include "view/tavrolin_view.h"
 
@@ -54,42 +54,7 @@ CMainFrame::CMainFrame(PuzzleSession& session, CTavrolinApp& app, QWidget* paren
     view_->setFocus();
     connect(view_, &CTavrolinView::fitRequested, this, &CMainFrame::fitToBoard);
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
-    addCommand(file, CMD_LOAD, "ﾃﾞｰﾀ読込(&O)\tCtrl+O", QKeySequence(Qt::CTRL | Qt::Key_O));
-    addCommand(file, CMD_SAVE, "ﾃﾞｰﾀ保存(&S)\tCtrl+S", QKeySequence(Qt::CTRL | Qt::Key_S));
-    addCommand(file, CMD_EXPORT_TEXT, "ﾃｷｽﾄﾌｧｲﾙに出力(&T)");
-    file->addSeparator();
-    addCommand(file, CMD_PRINT, "印刷(&P)...\tCtrl+P", QKeySequence(Qt::CTRL | Qt::Key_P));
-    addCommand(file, CMD_PRINT_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)");
-    addCommand(file, CMD_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)...");
-    file->addSeparator();
-    addCommand(file, CMD_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)");
-    file->addSeparator();
-    QMenu* recent = file->addMenu(QStringLiteral("最近使ったﾌｧｲﾙ(&F)"));
-    connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentFilesMenu(recent); });
-
-    addCommand(menuBar(), CMD_CHANGE_SIZE, "ｻｲｽﾞ変更(&W)");
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    addCommand(help, CMD_RULES, "ルール説明(&R)");
-    help->addSeparator();
-    addCommand(help, CMD_HELP_CREATE, "操作方法（作成時）(&Q)");
-    addCommand(help, CMD_HELP_SOLVE, "操作方法（解答時）(&A)");
-    help->addSeparator();
-    addCommand(help, CMD_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報 (&V)");
-    help->addSeparator();
-    addCommand(help, CMD_HELP_CURRENT_MODE, "今のﾓｰﾄﾞの操作方法(&M)\tF1", QKeySequence(Qt::Key_F1));
-    addCommand(help, CMD_HELP_KEYS, "ｷｰﾎﾞｰﾄﾞ操作(&K)");
-
-    // The menus beyond the design's own come after them.
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
-    addCommand(edit, CMD_UNDO, "元に戻す(&U)\tCtrl+Z", QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("ﾂｰﾙ(&T)"));
-    addCommand(tools, CMD_MAKE_PUZZLE, "問題の自動作成(&G)...\tCtrl+G", QKeySequence(Qt::CTRL | Qt::Key_G));
-    addCommand(tools, CMD_CHECK_SOLUTIONS, "解の数を調べる(&C)...\tCtrl+K", QKeySequence(Qt::CTRL | Qt::Key_K));
-    tools->addSeparator();
-    addCommand(tools, CMD_HINT, "ﾋﾝﾄ(&H)\tCtrl+H", QKeySequence(Qt::CTRL | Qt::Key_H));
-    addCommand(tools, CMD_CHECK_MISTAKES, "間違いﾁｪｯｸ(&M)\tCtrl+M", QKeySequence(Qt::CTRL | Qt::Key_M));
+    buildMenuBar();
 
     // While the solver works, the menus and their shortcuts rest.
     connect(view_, &CTavrolinView::solvingChanged, menuBar(), [this](bool solving) { menuBar()->setEnabled(!solving); });
@@ -104,22 +69,40 @@ CMainFrame::CMainFrame(PuzzleSession& session, CTavrolinApp& app, QWidget* paren
     resize(INITIAL_GEOMETRY.size());
 }
 
-QAction* CMainFrame::addCommand(QWidget* menu, int command, const char* text, const QKeySequence& shortcut)
+void CMainFrame::buildMenuBar()
 {
-    auto* action = new QAction(QString::fromUtf8(text), menu);
-    action->setData(command);
-    action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, [this, command] { routeCommand(command); });
+    for (const MenuTitle& place : menuBarMenus()) {
+        QMenu* menu = place.title ? menuBar()->addMenu(QString::fromUtf8(place.title)) : nullptr;
+        for (const WindowCommand& command : windowCommands()) {
+            if (command.menu != place.menu) continue;
+            if (!menu) {
+                addCommand(menuBar(), command);
+                continue;
+            }
+            if (command.separator == Separator::Before) menu->addSeparator();
+            addCommand(menu, command);
+        }
+        if (place.recentFiles) {
+            menu->addSeparator();
+            QMenu* recent = menu->addMenu(QString::fromUtf8(place.recentFiles));
+            connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentFilesMenu(recent); });
+        }
+    }
+}
+
+void CMainFrame::addCommand(QWidget* menu, const WindowCommand& command)
+{
+    auto* action = new QAction(menuItemText(command), menu);
+    action->setData(command.id);
+    action->setShortcut(command.shortcut);
+    connect(action, &QAction::triggered, this, [this, id = command.id] { routeCommand(id); });
     menu->addAction(action);
-    return action;
 }
 
 void CMainFrame::routeCommand(int command)
 {
     if (view_->solving()) return;
-    // The document and the frame carry no commands of their own.
-    if (handleViewCommand(command, session_, *view_, app_.printer())) return;
-    app_.handleCommand(command, *this);
+    if (const WindowCommand* found = findWindowCommand(command)) found->run(*this);
 }
 
 void CMainFrame::fitToBoard()

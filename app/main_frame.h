@@ -1,7 +1,7 @@
-// The main window: the menu bar, the shortcuts and the view as its client
-// area. Every command goes to the view first, then to the application. A
-// puzzle file dropped on the window, or chosen from the recent-files list
-// at the end of the file menu, is loaded.
+// The main window: the menu bar and the shortcuts of the window's command
+// table, and the view as its client area. A puzzle file dropped on the
+// window, or chosen from the recent-files list at the end of the file menu,
+// is loaded.
 #pragma once
 
 #include <QMainWindow>
@@ -12,6 +12,7 @@ class CTavrolinApp;
 class CTavrolinView;
 class QMenu;
 class QScrollArea;
+struct WindowCommand;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -21,8 +22,10 @@ public:
 
     PuzzleSession& session() const { return session_; }
     CTavrolinView* view() const { return view_; }
+    CTavrolinApp& app() const { return app_; }
 
-    // Hands a command number to the first table that knows it.
+    // Runs the command of that number from the window's command table;
+    // nothing runs while the solver works, nor for a number not in it.
     void routeCommand(int command);
 
 protected:
@@ -35,7 +38,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    QAction* addCommand(QWidget* menu, int command, const char* text, const QKeySequence& shortcut = {});
+    // The menus, their items and the shortcuts, from the command table.
+    void buildMenuBar();
+    void addCommand(QWidget* menu, const WindowCommand& command);
     // Made anew each time it opens, so that it shows the list as it is now.
     void fillRecentFilesMenu(QMenu* menu);
     void openFile(const QString& path);

@@ -8,7 +8,6 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "app/commands.h"
 #include "app/dialogs.h"
 #include "app/main_frame.h"
 #include "app/platform.h"
@@ -23,6 +22,8 @@ const char* const USAGE =
     "Composes and solves ship-placement logic puzzles; opens FILE.tvr at start.\n"
     "Qt's own options, such as -platform NAME, are taken too.\n";
 
+}  // namespace
+
 // With unsaved changes the question whether to save them, which closing
 // the window asks, stands for the exit confirmation.
 void onExit(CMainFrame& mainWindow)
@@ -33,15 +34,6 @@ void onExit(CMainFrame& mainWindow)
     }
     mainWindow.close();
 }
-
-template <typename Dialog>
-void showDialog(QWidget* mainWindow)
-{
-    Dialog dialog(mainWindow);
-    runModal(dialog);
-}
-
-}  // namespace
 
 CTavrolinApp::CTavrolinApp() = default;
 
@@ -91,25 +83,4 @@ PagePrinter& CTavrolinApp::printer()
 {
     if (!printer_) printer_.emplace();
     return *printer_;
-}
-
-bool CTavrolinApp::handleCommand(int command, CMainFrame& mainWindow)
-{
-    switch (command) {
-    case CMD_ABOUT: showDialog<CAboutDialog>(&mainWindow); return true;
-    case CMD_EXIT: onExit(mainWindow); return true;
-    case CMD_HELP_CREATE: showDialog<CCreateHelpDialog>(&mainWindow); return true;
-    case CMD_HELP_SOLVE: showDialog<CSolveHelpDialog>(&mainWindow); return true;
-    case CMD_HELP_CURRENT_MODE:
-        if (mainWindow.session().puzzle().editMode == MODE_CREATE) {
-            showDialog<CCreateHelpDialog>(&mainWindow);
-        } else {
-            showDialog<CSolveHelpDialog>(&mainWindow);
-        }
-        return true;
-    case CMD_HELP_KEYS: showDialog<CKeysHelpDialog>(&mainWindow); return true;
-    case CMD_RULES: showDialog<CRulesDialog>(&mainWindow); return true;
-    case CMD_PRINT_SETUP: printer().setup(&mainWindow); return true;
-    default: return false;
-    }
 }

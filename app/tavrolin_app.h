@@ -1,5 +1,5 @@
-// The application object: the one puzzle of the process, start-up, and the
-// commands that show the dialogs and end the program.
+// The application object: the one puzzle of the process, start-up, the
+// printer, and the exit command.
 #pragma once
 
 #include <memory>
@@ -26,9 +26,6 @@ public:
     // the read error on the status line and a message box that says why.
     CMainFrame& showMainWindow(const QString& startupFile);
 
-    // Runs the command if it is one of the application's; false otherwise.
-    bool handleCommand(int command, CMainFrame& mainWindow);
-
     // The printer of every print, preview and printer set-up. It is made
     // at the first use, when the application runs.
     PagePrinter& printer();
@@ -39,3 +36,8 @@ private:
     std::optional<PagePrinter> printer_;
     std::unique_ptr<CMainFrame> frame_;
 };
+
+// The exit command: closes the main window, which ends the program. With
+// unsaved changes the question whether to save them stands for the
+// confirmation that is asked otherwise.
+void onExit(CMainFrame& mainWindow);

@@ -1,6 +1,5 @@
 #include "app/view_commands.h"
 
-#include "app/commands.h"
 #include "app/dialogs.h"
 #include "app/platform.h"
 #include "app/puzzle_maker_dialog.h"
@@ -39,6 +38,8 @@ LoadOutcome loadIntoView(PuzzleSession& session, CTavrolinView& view, const QStr
     return outcome;
 }
 
+}  // namespace
+
 void onLoad(PuzzleSession& session, CTavrolinView& view)
 {
     if (!offerToSaveChanges(session, view)) return;
@@ -60,7 +61,7 @@ bool onSave(PuzzleSession& session, CTavrolinView& view)
     return !error;
 }
 
-void onExportText(const PuzzleSession& session, CTavrolinView& view)
+void onExportText(PuzzleSession& session, CTavrolinView& view)
 {
     const auto path = askFileToSave(&view, TEXT_FILES);
     if (!path) return;
@@ -78,7 +79,7 @@ void onChangeSize(PuzzleSession& session, CTavrolinView& view)
     view.update();
 }
 
-void onCheckSolutions(const PuzzleSession& session, CTavrolinView& view)
+void onCheckSolutions(PuzzleSession& session, CTavrolinView& view)
 {
     CSolutionCheckDialog dialog(composedPart(session.puzzle()), &view);
     dialog.exec();
@@ -104,8 +105,6 @@ void onMakePuzzle(PuzzleSession& session, CTavrolinView& view)
     view.showUpdate(session.showNotice(notice.toStdString()));
 }
 
-}  // namespace
-
 bool offerToSaveChanges(PuzzleSession& session, CTavrolinView& view)
 {
     if (!session.hasUnsavedWork()) return true;
@@ -130,24 +129,4 @@ void reportPrintFailure(QWidget* parent, PagePrinter::Outcome outcome)
 {
     if (outcome != PagePrinter::Outcome::Failed) return;
     showMessage(parent, QStringLiteral("印刷できませんでした。\nﾌﾟﾘﾝﾀの設定を確かめてください。"));
-}
-
-bool handleViewCommand(int command, PuzzleSession& session, CTavrolinView& view, PagePrinter& printer)
-{
-    const PuzzleState& puzzle = session.puzzle();
-    switch (command) {
-    case CMD_LOAD: onLoad(session, view); return true;
-    case CMD_SAVE: onSave(session, view); return true;
-    case CMD_EXPORT_TEXT: onExportText(session, view); return true;
-    case CMD_PRINT: reportPrintFailure(&view, printer.printWithDialog(&view, puzzle)); return true;
-    case CMD_PRINT_DIRECT: reportPrintFailure(&view, printer.printDirect(puzzle)); return true;
-    case CMD_PRINT_PREVIEW: printer.preview(&view, puzzle); return true;
-    case CMD_CHANGE_SIZE: onChangeSize(session, view); return true;
-    case CMD_UNDO: view.showUpdate(session.undo()); return true;
-    case CMD_MAKE_PUZZLE: onMakePuzzle(session, view); return true;
-    case CMD_CHECK_SOLUTIONS: onCheckSolutions(session, view); return true;
-    case CMD_HINT: view.showUpdate(session.hint()); return true;
-    case CMD_CHECK_MISTAKES: view.showUpdate(session.checkMistakes()); return true;
-    default: return false;
-    }
 }

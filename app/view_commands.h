@@ -1,5 +1,6 @@
-// The commands the view carries out: load, save, text export, printing and
-// the board size; and the load of a file named outside the load dialog.
+// The commands that work on the view's puzzle: load, save, text export, the
+// board size, undo, the solution count and the puzzle maker; the load of a
+// file named outside the load dialog; and the report of a failed print.
 #pragma once
 
 #include "print/page_printer.h"
@@ -9,8 +10,28 @@ class PuzzleSession;
 class QString;
 class QWidget;
 
-// Runs the command if it is one of the view's; false when it is not.
-bool handleViewCommand(int command, PuzzleSession& session, CTavrolinView& view, PagePrinter& printer);
+// Asks whether to save unsaved changes, then for a puzzle file, and loads
+// it as openPuzzleFile does.
+void onLoad(PuzzleSession& session, CTavrolinView& view);
+
+// Asks for a file name and saves the puzzle there; a failed write is
+// reported. True when the puzzle was saved.
+bool onSave(PuzzleSession& session, CTavrolinView& view);
+
+// Asks for a text file's name and writes the puzzle there as text.
+void onExportText(PuzzleSession& session, CTavrolinView& view);
+
+// Asks for the new size, then whether to save unsaved changes, and gives
+// the puzzle an empty board of that size.
+void onChangeSize(PuzzleSession& session, CTavrolinView& view);
+
+// Shows the dialog that counts the puzzle's solutions.
+void onCheckSolutions(PuzzleSession& session, CTavrolinView& view);
+
+// Asks for the maker's settings, then whether to save unsaved changes, and
+// makes a puzzle with its progress shown; the open puzzle is replaced only
+// by a puzzle made.
+void onMakePuzzle(PuzzleSession& session, CTavrolinView& view);
 
 // Loads a file named on the command line, dropped on the window or chosen
 // from the recent-files list, through the load command's own routine. A

@@ -32,7 +32,7 @@ void paintKeyCursor(QPainter& painter, const ScreenRect& cell);
 
 // The marks of the hint and mistake commands: a red cross over each wrong
 // piece, a fuchsia frame in the hinted cell, and the notice for the player
-// in the teal band under the column numbers. Not part of the design's
+// in the teal band under the column numbers. Not part of the classic
 // screen, nor of the png command's picture.
 void paintAssistance(QPainter& painter, const PuzzleState& state, const Assistance& assistance);
 

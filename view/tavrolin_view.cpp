@@ -1,12 +1,11 @@
 #include "view/tavrolin_view.h"
 
-#include <map>
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 
+#include "view/board_key_table.h"
 #include "view/board_painter.h"
 #include "view/press_repaint.h"
 
@@ -81,20 +80,15 @@ void CTavrolinView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    static const std::map<int, BoardKey> BOARD_KEYS = {
-        {Qt::Key_Up, BoardKey::Up},           {Qt::Key_Down, BoardKey::Down},
-        {Qt::Key_Left, BoardKey::Left},       {Qt::Key_Right, BoardKey::Right},
-        {Qt::Key_Space, BoardKey::Place},     {Qt::Key_Return, BoardKey::Place},
-        {Qt::Key_Enter, BoardKey::Place},     {Qt::Key_Delete, BoardKey::Clear},
-        {Qt::Key_Backspace, BoardKey::Clear}, {Qt::Key_PageUp, BoardKey::PreviousItem},
-        {Qt::Key_PageDown, BoardKey::NextItem},
-    };
-    if (const auto found = BOARD_KEYS.find(event->key()); found != BOARD_KEYS.end()) {
-        showUpdate(session_.key(found->second));
-    } else if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_7) {
-        showUpdate(session_.chooseItem(event->key() - Qt::Key_0));
-    } else {
+    const BoardKeyAction* action = boardKeyAction(event->key());
+    if (!action) {
         QWidget::keyPressEvent(event);
+        return;
+    }
+    if (const auto* digit = std::get_if<PaletteItemKey>(action)) {
+        showUpdate(session_.chooseItem(digit->item));
+    } else {
+        showUpdate(session_.key(std::get<BoardKey>(*action)));
     }
 }
 

@@ -41,9 +41,9 @@ protected:
     // Every action happens when a button goes down; a button going up does nothing.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // Arrows move a cursor cell; Space or Enter and Delete or Backspace act
-    // on it as the left and right buttons; 1 to 7 choose the pieces, Page Up
-    // and Page Down step through the palette.
+    // The board's keys (view/board_key_table.h) move a cursor cell, act on
+    // it as the mouse buttons do and choose palette items. A key with Ctrl or
+    // Alt, or any key while the solver works, goes on to the window.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -1,17 +1,20 @@
-// The main window: its menu bar and shortcuts, its fitting to the board,
-// and the size dialog's checks.
+// The main window: its menu bar and shortcuts, the commands they run, its
+// fitting to the board, the size dialog's checks and the key-help dialog.
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 
 #include "app/commands.h"
 #include "app/dialogs.h"
 #include "app/main_frame.h"
+#include "app/platform.h"
 #include "app/tavrolin_app.h"
 #include "tests/app/message_box_catcher.h"
 #include "tests/support/test_puzzles.h"
@@ -19,10 +22,58 @@
 
 namespace {
 
-struct MenuItem {
-    const char* text;  // "" for a separator
-    int command;
-    const char* shortcut;
+// One entry of the menu bar as a depth-first walk meets it: a pop-up menu
+// (its items follow one level deeper), a command's item or a separator.
+struct MenuEntry {
+    int depth;             // 0 on the bar itself
+    const char* text;      // "-" for a separator
+    int command;           // POPUP for a pop-up menu
+    const char* shortcut;  // as Qt writes it; "" for none
+};
+
+constexpr int POPUP = -1;
+
+QString describe(int depth, const QString& text, int command, const QString& shortcut, bool enabled)
+{
+    return QStringLiteral("%1%2 #%3 [%4]%5")
+        .arg(QString(2 * depth, ' '), text)
+        .arg(command)
+        .arg(shortcut, enabled ? QString() : QStringLiteral(" disabled"));
+}
+
+void walkMenus(const QList<QAction*>& actions, int depth, QStringList& entries)
+{
+    for (const QAction* action : actions) {
+        if (action->isSeparator()) {
+            entries << describe(depth, QStringLiteral("-"), 0, {}, true);
+            continue;
+        }
+        entries << describe(depth, action->text(), action->menu() ? POPUP : action->data().toInt(),
+                            action->shortcut().toString(QKeySequence::PortableText), action->isEnabled());
+        if (action->menu()) walkMenus(action->menu()->actions(), depth + 1, entries);
+    }
+}
+
+// Cancels each modal dialog as it opens, and keeps the caption of the last.
+class ModalDialogCatcher {
+public:
+    ModalDialogCatcher()
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            caption_ = dialog->windowTitle();
+            dialog->reject();
+        });
+        timer_.start();
+    }
+
+    const QString& caption() const { return caption_; }
+
+private:
+    QTimer timer_;
+    QString caption_;
 };
 
 // Presses OK in the dialog and returns the text of the message box it
@@ -44,70 +95,103 @@ class MainFrameTest : public QObject {
 private slots:
     void menuBarTextsCommandsAndShortcuts()
     {
+        const MenuEntry expected[] = {
+            {0, "ﾌｧｲﾙ(&F)", POPUP, ""},
+            {1, "ﾃﾞｰﾀ読込(&O)\tCtrl+O", CMD_LOAD, "Ctrl+O"},
+            {1, "ﾃﾞｰﾀ保存(&S)\tCtrl+S", CMD_SAVE, "Ctrl+S"},
+            {1, "ﾃｷｽﾄﾌｧｲﾙに出力(&T)", CMD_EXPORT_TEXT, ""},
+            {1, "-", 0, ""},
+            {1, "印刷(&P)...\tCtrl+P", CMD_PRINT, "Ctrl+P"},
+            {1, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", CMD_PRINT_PREVIEW, ""},
+            {1, "ﾌﾟﾘﾝﾀの設定(&R)...", CMD_PRINT_SETUP, ""},
+            {1, "-", 0, ""},
+            {1, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", CMD_EXIT, ""},
+            {1, "-", 0, ""},
+            {1, "最近使ったﾌｧｲﾙ(&F)", POPUP, ""},  // filled as it opens
+            {0, "ｻｲｽﾞ変更(&W)", CMD_CHANGE_SIZE, ""},  // on the bar itself, no pop-up
+            {0, "ﾍﾙﾌﾟ(&H)", POPUP, ""},
+            {1, "ルール説明(&R)", CMD_RULES, ""},
+            {1, "-", 0, ""},
+            {1, "操作方法（作成時）(&Q)", CMD_HELP_CREATE, ""},
+            {1, "操作方法（解答時）(&A)", CMD_HELP_SOLVE, ""},
+            {1, "-", 0, ""},
+            {1, "ﾊﾞｰｼﾞｮﾝ情報 (&V)", CMD_ABOUT, ""},
+            {1, "-", 0, ""},
+            {1, "今のﾓｰﾄﾞの操作方法(&M)\tF1", CMD_HELP_CURRENT_MODE, "F1"},
+            {1, "ｷｰﾎﾞｰﾄﾞ操作(&K)", CMD_HELP_KEYS, ""},
+            {0, "編集(&E)", POPUP, ""},
+            {1, "元に戻す(&U)\tCtrl+Z", CMD_UNDO, "Ctrl+Z"},
+            {0, "ﾂｰﾙ(&T)", POPUP, ""},
+            {1, "問題の自動作成(&G)...\tCtrl+G", CMD_MAKE_PUZZLE, "Ctrl+G"},
+            {1, "解の数を調べる(&C)...\tCtrl+K", CMD_CHECK_SOLUTIONS, "Ctrl+K"},
+            {1, "-", 0, ""},
+            {1, "ﾋﾝﾄ(&H)\tCtrl+H", CMD_HINT, "Ctrl+H"},
+            {1, "間違いﾁｪｯｸ(&M)\tCtrl+M", CMD_CHECK_MISTAKES, "Ctrl+M"},
+        };
+        QStringList expectedEntries;
+        for (const MenuEntry& entry : expected) {
+            expectedEntries << describe(entry.depth, QString::fromUtf8(entry.text), entry.command,
+                                        QString::fromUtf8(entry.shortcut), true);
+        }
+
         PuzzleState state;
         PuzzleSession session(state);
         CTavrolinApp app;
         CMainFrame frame(session, app);
-        const QList<QAction*> bar = frame.menuBar()->actions();
-        QCOMPARE(bar.size(), 5);  // the design's three, then the menus added after them
-
-        QCOMPARE(bar[0]->text(), QStringLiteral("ﾌｧｲﾙ(&F)"));
-        const MenuItem file[] = {{"ﾃﾞｰﾀ読込(&O)\tCtrl+O", CMD_LOAD, "Ctrl+O"},
-                                 {"ﾃﾞｰﾀ保存(&S)\tCtrl+S", CMD_SAVE, "Ctrl+S"},
-                                 {"ﾃｷｽﾄﾌｧｲﾙに出力(&T)", CMD_EXPORT_TEXT, ""},
-                                 {"", 0, ""},
-                                 {"印刷(&P)...\tCtrl+P", CMD_PRINT, "Ctrl+P"},
-                                 {"印刷ﾌﾟﾚﾋﾞｭｰ(&V)", CMD_PRINT_PREVIEW, ""},
-                                 {"ﾌﾟﾘﾝﾀの設定(&R)...", CMD_PRINT_SETUP, ""},
-                                 {"", 0, ""},
-                                 {"ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", CMD_EXIT, ""}};
-        QVERIFY(bar[0]->menu());
-        const QList<QAction*> fileActions = bar[0]->menu()->actions();
-        compareMenu(fileActions.mid(0, std::size(file)), file);
-        // After the design's items: the recent-files list, a sub-menu.
-        QCOMPARE(fileActions.size(), int(std::size(file)) + 2);
-        QVERIFY(fileActions[std::size(file)]->isSeparator());
-        QCOMPARE(fileActions.last()->text(), QStringLiteral("最近使ったﾌｧｲﾙ(&F)"));
-        QVERIFY(fileActions.last()->menu());
-
-        // The size command sits on the bar itself and opens no pop-up.
-        QCOMPARE(bar[1]->text(), QStringLiteral("ｻｲｽﾞ変更(&W)"));
-        QCOMPARE(bar[1]->menu(), nullptr);
-        QCOMPARE(bar[1]->data().toInt(), CMD_CHANGE_SIZE);
-
-        QCOMPARE(bar[2]->text(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-        const MenuItem help[] = {{"ルール説明(&R)", CMD_RULES, ""},
-                                 {"", 0, ""},
-                                 {"操作方法（作成時）(&Q)", CMD_HELP_CREATE, ""},
-                                 {"操作方法（解答時）(&A)", CMD_HELP_SOLVE, ""},
-                                 {"", 0, ""},
-                                 {"ﾊﾞｰｼﾞｮﾝ情報 (&V)", CMD_ABOUT, ""}};
-        QVERIFY(bar[2]->menu());
-        const QList<QAction*> helpActions = bar[2]->menu()->actions();
-        compareMenu(helpActions.mid(0, std::size(help)), help);
-        // After the design's items: help for the mode shown and for the keys.
-        const MenuItem helpAdded[] = {{"", 0, ""},
-                                      {"今のﾓｰﾄﾞの操作方法(&M)\tF1", CMD_HELP_CURRENT_MODE, "F1"},
-                                      {"ｷｰﾎﾞｰﾄﾞ操作(&K)", CMD_HELP_KEYS, ""}};
-        compareMenu(helpActions.mid(std::size(help)), helpAdded);
-
-        QCOMPARE(bar[3]->text(), QStringLiteral("編集(&E)"));
-        const MenuItem edit[] = {{"元に戻す(&U)\tCtrl+Z", CMD_UNDO, "Ctrl+Z"}};
-        QVERIFY(bar[3]->menu());
-        compareMenu(bar[3]->menu()->actions(), edit);
-
-        QCOMPARE(bar[4]->text(), QStringLiteral("ﾂｰﾙ(&T)"));
-        const MenuItem tools[] = {{"問題の自動作成(&G)...\tCtrl+G", CMD_MAKE_PUZZLE, "Ctrl+G"},
-                                  {"解の数を調べる(&C)...\tCtrl+K", CMD_CHECK_SOLUTIONS, "Ctrl+K"},
-                                  {"", 0, ""},
-                                  {"ﾋﾝﾄ(&H)\tCtrl+H", CMD_HINT, "Ctrl+H"},
-                                  {"間違いﾁｪｯｸ(&M)\tCtrl+M", CMD_CHECK_MISTAKES, "Ctrl+M"}};
-        QVERIFY(bar[4]->menu());
-        compareMenu(bar[4]->menu()->actions(), tools);
+        QStringList entries;
+        walkMenus(frame.menuBar()->actions(), 0, entries);
+        QCOMPARE(entries, expectedEntries);
 
         QCOMPARE(frame.windowTitle(), QStringLiteral("簡易タヴロリン"));
         QVERIFY(frame.findChildren<QToolBar*>().isEmpty());
         QVERIFY(frame.findChildren<QStatusBar*>().isEmpty());
+    }
+
+    // The commands that show a dialog, reached by their number or their
+    // shortcut; the dialog's caption tells which ran.
+    void commandsOpenTheirDialogs_data()
+    {
+        QTest::addColumn<int>("command");  // 0: the shortcut is pressed instead
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("caption");
+        const QKeySequence none;
+        QTest::newRow("F1 while composing") << 0 << QKeySequence(Qt::Key_F1) << int(MODE_CREATE) << "操作方法（作成時）";
+        QTest::newRow("F1 while solving") << 0 << QKeySequence(Qt::Key_F1) << int(MODE_SOLVE) << "操作方法（解答時）";
+        QTest::newRow("Ctrl+G") << 0 << QKeySequence(Qt::CTRL | Qt::Key_G) << int(MODE_CREATE) << "問題の自動作成";
+        QTest::newRow("Ctrl+K") << 0 << QKeySequence(Qt::CTRL | Qt::Key_K) << int(MODE_CREATE) << "解の数を調べる";
+        QTest::newRow("size") << CMD_CHANGE_SIZE << none << int(MODE_CREATE) << "ｻｲｽﾞ変更";
+        QTest::newRow("exit") << CMD_EXIT << none << int(MODE_CREATE) << "終了確認";
+        QTest::newRow("rules") << CMD_RULES << none << int(MODE_CREATE) << "タヴロリン　ルール説明";
+        QTest::newRow("composing help while solving") << CMD_HELP_CREATE << none << int(MODE_SOLVE) << "操作方法（作成時）";
+        QTest::newRow("solving help while composing") << CMD_HELP_SOLVE << none << int(MODE_CREATE) << "操作方法（解答時）";
+        QTest::newRow("about") << CMD_ABOUT << none << int(MODE_CREATE) << "ﾊﾞｰｼﾞｮﾝ情報";
+        QTest::newRow("keys") << CMD_HELP_KEYS << none << int(MODE_CREATE) << "ｷｰﾎﾞｰﾄﾞ操作";
+    }
+
+    void commandsOpenTheirDialogs()
+    {
+        QFETCH(int, command);
+        QFETCH(QKeySequence, shortcut);
+        QFETCH(int, mode);
+        QFETCH(QString, caption);
+        PuzzleState state;
+        PuzzleSession session(state);
+        CTavrolinApp app;
+        CMainFrame frame(session, app);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        QTRY_COMPARE(state.boardReady, std::int8_t(2));
+        state.editMode = Mode(mode);
+
+        const ModalDialogCatcher catcher;
+        if (command != 0) {
+            frame.routeCommand(command);
+        } else {
+            QTest::keySequence(&frame, shortcut);
+        }
+        QCOMPARE(catcher.caption(), caption);
+        QVERIFY(frame.isVisible());
     }
 
     void printCommandsReachTheKeptPrinterButRestWhileTheSolverWorks()
@@ -233,18 +317,42 @@ private slots:
         QCOMPARE(dialog.newWidth, 0);
     }
 
-private:
-    template <size_t N>
-    void compareMenu(const QList<QAction*>& actions, const MenuItem (&expected)[N])
+    // The lines come from the tables of the board's keys and the window's
+    // commands, yet the dialog keeps the layout it had when they were
+    // written out by hand: the same labels in the same places.
+    void keysHelpDialogKeepsItsLinesAndLayout()
     {
-        QCOMPARE(actions.size(), int(N));
-        for (size_t i = 0; i < N; ++i) {
-            QCOMPARE(actions[i]->isSeparator(), expected[i].command == 0);
-            if (actions[i]->isSeparator()) continue;
-            QCOMPARE(actions[i]->text(), QString::fromUtf8(expected[i].text));
-            QCOMPARE(actions[i]->data().toInt(), expected[i].command);
-            QCOMPARE(actions[i]->shortcut(), QKeySequence(QString::fromUtf8(expected[i].shortcut)));
-            QVERIFY(actions[i]->isEnabled());
+        using C = DialogControl;
+        const DialogTemplate handMade{"ｷｰﾎﾞｰﾄﾞ操作", 200, 159,
+            {{C::Label, 0, "矢印キー　　　　　：フィールドのカーソルを動かします．", 3, 3, 190, 8},
+             {C::Label, 0, "スペース，Enter　 ：カーソルの升に選んだ船，海をセットします．", 3, 15, 190, 8},
+             {C::Label, 0, "Delete，BackSpace ：カーソルの升の船，海をクリアします．", 3, 27, 190, 8},
+             {C::Label, 0, "１～７　　　　　　：セットする船，海を選択します．", 3, 39, 190, 8},
+             {C::Label, 0, "PageUp，PageDown　：数字バーの選択を前後に移します．", 3, 51, 190, 8},
+             {C::Label, 0, "Ctrl+Z　　　　　　：元に戻します．", 3, 63, 190, 8},
+             {C::Label, 0, "F1　　　　　　　　：今のモードの操作方法を表示します．", 3, 75, 190, 8},
+             {C::Label, 0, "Ctrl+H　　　　　　：ヒントを表示します．もう一度で駒を置きます．", 3, 87, 190, 8},
+             {C::Label, 0, "Ctrl+M　　　　　　：間違っている駒を赤で示します．", 3, 99, 190, 8},
+             {C::Label, 0, "Ctrl+K　　　　　　：問題の解の数を調べます．", 3, 111, 190, 8},
+             {C::Label, 0, "Ctrl+G　　　　　　：問題を自動で作成します．", 3, 123, 190, 8},
+             {C::Button, ID_OK, "OK", 161, 139, 33, 14}}};
+        const CTemplateDialog expected(handMade, nullptr);
+        const CKeysHelpDialog shown;
+
+        QCOMPARE(shown.windowTitle(), expected.windowTitle());
+        QCOMPARE(shown.size(), expected.size());
+        const auto texts = [](const QDialog& dialog) {
+            QStringList lines;
+            for (const QLabel* label : dialog.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) lines << label->text();
+            return lines;
+        };
+        QCOMPARE(texts(shown), texts(expected));
+        const QList<QWidget*> shownControls = shown.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const QList<QWidget*> expectedControls = expected.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(shownControls.size(), expectedControls.size());
+        for (qsizetype i = 0; i < shownControls.size(); ++i) {
+            QCOMPARE(shownControls[i]->metaObject()->className(), expectedControls[i]->metaObject()->className());
+            QCOMPARE(shownControls[i]->geometry(), expectedControls[i]->geometry());
         }
     }
 };

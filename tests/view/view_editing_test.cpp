@@ -62,6 +62,48 @@ private slots:
         QCOMPARE(screen.pixelColor(cell.x + 12, cell.y + 12), QColor(255, 255, 255));
     }
 
+    // Every key of the board's table, pressed on the view of an empty board
+    // that is being composed; the cursor starts on cell (1, 1).
+    void eachBoardKeyDoesItsPart_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("piece");  // on cell (2, 2) afterwards
+        QTest::addColumn<int>("item");   // chosen afterwards
+        using K = Qt::Key;
+        QTest::newRow("space places") << QList<int>{K::Key_1, K::Key_Right, K::Key_Down, K::Key_Space}
+                                      << int(PIECE_SINGLE) << 1;
+        QTest::newRow("return places") << QList<int>{K::Key_1, K::Key_Right, K::Key_Down, K::Key_Return}
+                                       << int(PIECE_SINGLE) << 1;
+        QTest::newRow("keypad enter places") << QList<int>{K::Key_1, K::Key_Right, K::Key_Down, K::Key_Enter}
+                                             << int(PIECE_SINGLE) << 1;
+        QTest::newRow("delete clears") << QList<int>{K::Key_1, K::Key_Right, K::Key_Down, K::Key_Space, K::Key_Delete}
+                                       << int(PIECE_UNDECIDED) << 1;
+        QTest::newRow("backspace clears")
+            << QList<int>{K::Key_1, K::Key_Right, K::Key_Down, K::Key_Space, K::Key_Backspace}
+            << int(PIECE_UNDECIDED) << 1;
+        QTest::newRow("left and up move back")
+            << QList<int>{K::Key_2, K::Key_Right, K::Key_Right, K::Key_Down, K::Key_Down, K::Key_Left, K::Key_Up,
+                          K::Key_Space}
+            << int(PIECE_TOP) << 2;
+        QTest::newRow("7 chooses the sea") << QList<int>{K::Key_7, K::Key_Right, K::Key_Down, K::Key_Space}
+                                           << int(PIECE_SEA) << 7;
+        QTest::newRow("8 chooses nothing") << QList<int>{K::Key_3, K::Key_8} << int(PIECE_UNDECIDED) << 3;
+        QTest::newRow("0 chooses nothing") << QList<int>{K::Key_3, K::Key_0} << int(PIECE_UNDECIDED) << 3;
+        QTest::newRow("page down") << QList<int>{K::Key_3, K::Key_PageDown} << int(PIECE_UNDECIDED) << 4;
+        QTest::newRow("page up") << QList<int>{K::Key_3, K::Key_PageUp} << int(PIECE_UNDECIDED) << 2;
+    }
+
+    void eachBoardKeyDoesItsPart()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, piece);
+        QFETCH(int, item);
+        view->setFocus();
+        for (const int key : keys) QTest::keyClick(view.get(), Qt::Key(key));
+        QCOMPARE(int(state.cells[2][2].piece), piece);
+        QCOMPARE(int(state.selectedItem), item);
+    }
+
     void hintAndCheckMarksStayUntilTheBoardChanges()
     {
         state.colClue[1] = 0;
