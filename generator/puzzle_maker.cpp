@@ -174,8 +174,7 @@ Maker::Step Maker::decideCells(CellTable& hidden)
     const ExactAnswer first = exact_.solve({});
     if (first != ExactAnswer::Found) return first == ExactAnswer::Stopped ? Step::Stopped : Step::Failed;
     hidden = exact_.solution();
-    int shipCells = 0;
-    for (int k = 0; k < FLEET_KINDS; ++k) shipCells += (k + 1) * fleet_[k];
+    const int shipCells = blank_.shipCells();
     std::vector<Place> order = cells_;
     shuffle(order, random_);
     Conditions decided;
