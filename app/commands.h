@@ -24,3 +24,4 @@ inline constexpr int CMD_CHECK_SOLUTIONS = 32803;
 inline constexpr int CMD_HINT = 32804;
 inline constexpr int CMD_CHECK_MISTAKES = 32805;
 inline constexpr int CMD_MAKE_PUZZLE = 32806;
+inline constexpr int CMD_EXPLAIN = 32820;

@@ -1,6 +1,7 @@
 #include "app/view_commands.h"
 
 #include "app/dialogs.h"
+#include "app/explanation_dialog.h"
 #include "app/platform.h"
 #include "app/puzzle_maker_dialog.h"
 #include "app/recent_files.h"
@@ -77,6 +78,12 @@ void onChangeSize(PuzzleSession& session, CTavrolinView& view)
     if (runModal(dialog) != ID_OK || !offerToSaveChanges(session, view)) return;
     session.changeSize(dialog.newWidth, dialog.newHeight);
     view.update();
+}
+
+void onExplain(PuzzleSession& session, CTavrolinView& view)
+{
+    CExplanationDialog dialog(composedPart(session.puzzle()), &view);
+    dialog.exec();
 }
 
 void onCheckSolutions(PuzzleSession& session, CTavrolinView& view)

@@ -25,6 +25,10 @@ void onExportText(PuzzleSession& session, CTavrolinView& view);
 // the puzzle an empty board of that size.
 void onChangeSize(PuzzleSession& session, CTavrolinView& view);
 
+// Shows the composed puzzle's solution as the deductions find it, step by
+// step.
+void onExplain(PuzzleSession& session, CTavrolinView& view);
+
 // Shows the dialog that counts the puzzle's solutions.
 void onCheckSolutions(PuzzleSession& session, CTavrolinView& view);
 

@@ -106,6 +106,9 @@ const WindowCommand WINDOW_COMMANDS[] = {
     {CMD_CHECK_MISTAKES, MenuPlace::Tools, Separator::None, "間違いﾁｪｯｸ(&M)", ctrl(Qt::Key_M),
      [](CMainFrame& window) { window.view()->showUpdate(window.session().checkMistakes()); },
      {4, "間違っている駒を赤で示します．"}},
+    {CMD_EXPLAIN, MenuPlace::Tools, Separator::None, "解き方を見る(&E)...", ctrl(Qt::Key_E),
+     [](CMainFrame& window) { onExplain(window.session(), *window.view()); },
+     {7, "解き方を一手ずつ表示します．"}},
 };
 
 const MenuTitle MENU_BAR[] = {

@@ -1,14 +1,22 @@
-// The player's hint on 20 x 20 boards, one benchmark per puzzle
-// (hint_bench --benchmark_filter=Hint20Halfway and so on): from the
-// composed puzzle, and with half of the solution's other cells placed as
-// the player's pieces. A set measures the hints after the first (the
-// composed puzzle's analysis kept from it), a set named ...First the
-// first hint on a puzzle. Each reports what the hint found as the counter
-// "kind" (Hint::Kind) and, for a cell, "reason" (HintReason).
+// The player's help on 20 x 20 boards, one benchmark per puzzle
+// (hint_bench --benchmark_filter=Hint20Halfway and so on).
+// The hint: from the composed puzzle, and with half of the solution's other
+// cells placed as the player's pieces. A set measures the hints after the
+// first (the composed puzzle's analysis kept from it), a set named ...First
+// the first hint on a puzzle. Each reports what the hint found as the
+// counter "kind" (Hint::Kind) and, for a cell, "reason" (StepReason; the
+// full search's after the deductions' own).
+// The explanation of the whole solve (Explain20Easy and so on) beside the
+// solve button's solve of the same puzzle (Solve20...), on puzzles the maker
+// made at each level, which the deductions solve: the counter "steps".
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "generator/puzzle_maker.h"
 #include "generator/seeded_random.h"
 #include "play/hint.h"
+#include "play/solve_button.h"
 #include "tests/oracle/seeded_puzzles.h"
 
 namespace {
@@ -50,7 +58,40 @@ void findHintOn(benchmark::State& state, const PuzzleSet& set)
         benchmark::DoNotOptimize(hint.cell);
     }
     state.counters["kind"] = hint.kind;
-    state.counters["reason"] = int(hint.reason);
+    state.counters["reason"] = hint.step ? int(hint.step->reason.kind) : int(StepReason::FullSearch);
+}
+
+constexpr int MADE_PER_LEVEL = 4;
+
+ComposedPuzzle madePuzzle(PuzzleLevel level, std::uint64_t seed)
+{
+    MakerOptions options;
+    options.width = 20;
+    options.height = 20;
+    options.level = level;
+    options.seed = seed;
+    return makePuzzle(options).made.value().puzzle;
+}
+
+void explain(benchmark::State& state, PuzzleLevel level)
+{
+    const ComposedPuzzle puzzle = madePuzzle(level, std::uint64_t(state.range(0)) + 1);
+    std::size_t steps = 0;
+    for (auto _ : state) {
+        steps = explainPuzzle(puzzle).steps.size();
+        benchmark::DoNotOptimize(steps);
+    }
+    state.counters["steps"] = double(steps);
+}
+
+void solve(benchmark::State& state, PuzzleLevel level)
+{
+    const PuzzleState board = creationState(madePuzzle(level, std::uint64_t(state.range(0)) + 1));
+    for (auto _ : state) {
+        PuzzleState solved = board;
+        solveComposedPuzzle(solved);
+        benchmark::DoNotOptimize(solved.solveStatus);
+    }
 }
 
 void registerSet(const char* name, PuzzleSet set)
@@ -67,6 +108,16 @@ const bool REGISTERED = [] {
     registerSet("Hint20SparseHalfway", {6, 20, true, false});
     registerSet("Hint20StartFirst", {0, 60, false, true});
     registerSet("Hint20HalfwayFirst", {0, 60, true, true});
+    for (const PuzzleLevel level : {PuzzleLevel::Easy, PuzzleLevel::Medium, PuzzleLevel::Hard}) {
+        std::string suffix = levelName(level);
+        suffix[0] = char(suffix[0] - 'a' + 'A');
+        benchmark::RegisterBenchmark(("Explain20" + suffix).c_str(), [level](benchmark::State& state) { explain(state, level); })
+            ->DenseRange(0, MADE_PER_LEVEL - 1)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Solve20" + suffix).c_str(), [level](benchmark::State& state) { solve(state, level); })
+            ->DenseRange(0, MADE_PER_LEVEL - 1)
+            ->Unit(benchmark::kMillisecond);
+    }
     return true;
 }();
 

@@ -33,6 +33,10 @@ bool loadPuzzleOrReport(PuzzleSession& session, const std::string& path);
 // (another path, a link, a hard link); reports it when it does.
 bool outputIsInputFile(const std::string& input, const std::string& output);
 
+// A piece as the tool's output names it: sea, single, top, bottom, left,
+// right, middle; ship for a ship cell of open shape.
+const char* toolPieceName(Piece piece);
+
 // Writes the board as the text picture, in UTF-8.
 void printTextPicture(const PuzzleState& state);
 
@@ -45,3 +49,4 @@ extern const CliCommand SOLVE_COMMAND;
 extern const CliCommand HINT_COMMAND;
 extern const CliCommand CHECK_COMMAND;
 extern const CliCommand GENERATE_COMMAND;
+extern const CliCommand EXPLAIN_COMMAND;

@@ -7,41 +7,6 @@
 
 namespace {
 
-const char* pieceName(Piece piece)
-{
-    switch (piece) {
-    case PIECE_SEA: return "sea";
-    case PIECE_SINGLE: return "single";
-    case PIECE_TOP: return "top";
-    case PIECE_BOTTOM: return "bottom";
-    case PIECE_LEFT: return "left";
-    case PIECE_RIGHT: return "right";
-    case PIECE_MIDDLE: return "middle";
-    default: return "ship";
-    }
-}
-
-const char* reasonName(HintReason reason)
-{
-    switch (reason) {
-    case HintReason::AroundShip: return "around-ship";
-    case HintReason::ShipGoesOn: return "ship-goes-on";
-    case HintReason::FleetFound: return "fleet-found";
-    case HintReason::LineSatisfied: return "line-satisfied";
-    case HintReason::LineFull: return "line-full";
-    case HintReason::AllShipsPlaced: return "all-ships-placed";
-    case HintReason::LineNeedsAll: return "line-needs-all";
-    case HintReason::OneSpareCell: return "one-spare-cell";
-    case HintReason::MiddleDirection: return "middle-direction";
-    case HintReason::FleetSlots: return "fleet-slots";
-    case HintReason::ShipShape: return "ship-shape";
-    case HintReason::SeaLeadsToContradiction: return "sea-contradicts";
-    case HintReason::ShipLeadsToContradiction: return "ship-contradicts";
-    case HintReason::FullSearch: return "full-search";
-    }
-    return "";
-}
-
 int runHint(const Arguments& arguments)
 {
     if (arguments.size() != 1 || arguments[0].starts_with("-")) {
@@ -57,8 +22,8 @@ int runHint(const Arguments& arguments)
         for (const BoardCell& cell : hint.wrong) std::cout << "wrong: " << cell.x << ' ' << cell.y << '\n';
         break;
     case Hint::Cell:
-        std::cout << "hint: " << hint.cell.x << ' ' << hint.cell.y << ' ' << pieceName(hint.piece) << '\n'
-                  << "reason: " << reasonName(hint.reason) << ' ' << hintText(hint) << '\n';
+        std::cout << "hint: " << hint.cell.x << ' ' << hint.cell.y << ' ' << toolPieceName(hint.piece) << '\n'
+                  << "reason: " << hintReasonName(hint) << ' ' << hintText(hint) << '\n';
         break;
     case Hint::Solved: std::cout << "solved\n"; break;
     case Hint::PiecesConflict: std::cout << "conflict: " << hintText(hint) << '\n'; break;

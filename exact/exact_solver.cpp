@@ -224,6 +224,14 @@ Conditions ExactSolver::piece(int x, int y, int piece)
     return {{sat_.falseLiteral()}};
 }
 
+Conditions ExactSolver::notPiece(int x, int y, int piece)
+{
+    Conditions is = this->piece(x, y, piece);
+    if (is.literals.empty()) return {{sat_.falseLiteral()}};  // every cell holds something
+    if (is.literals.size() == 1) return {{-is.literals.front()}};
+    return {{-allOf(is.literals)}};
+}
+
 Conditions ExactSolver::differsFrom(const CellTable& board)
 {
     return seaOnOneOf(shipCellsOf(board, width_, height_));

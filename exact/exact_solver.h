@@ -57,6 +57,9 @@ public:
     // nothing. A ship piece beyond the board or an unknown code cannot be
     // met; sea beyond the board always is.
     Conditions piece(int x, int y, int piece);
+    // Cell (x, y) holds anything but this piece (sea, a shaped piece, or
+    // PIECE_SHIP for any ship cell).
+    Conditions notPiece(int x, int y, int piece);
 
     // The solution differs from `board`, a solution of the fleet: a clause
     // that holds only while the returned condition is asked for. retire()

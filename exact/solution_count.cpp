@@ -1,7 +1,9 @@
 // Counting by blocking each solution found, over one encoding.
 #include "exact/solution_count.h"
 
+#include "exact/direct_search.h"
 #include "exact/exact_solver.h"
+#include "exact/sound_outcome.h"
 
 SolutionCount countExactSolutions(const ComposedPuzzle& puzzle, int limit, const CancelToken* cancel)
 {
@@ -16,6 +18,21 @@ SolutionCount countExactSolutions(const ComposedPuzzle& puzzle, int limit, const
         exact.exclude(exact.solution());
     }
     return count;
+}
+
+SolutionCount countUpToTwoSolutions(const ComposedPuzzle& puzzle, const CancelToken* cancel)
+{
+    DirectSearch search(puzzle, DIRECT_SEARCH_TRIES, cancel);
+    SolutionCount count;
+    ExactAnswer answer = search.solve();
+    if (answer == ExactAnswer::Found) {
+        count.solutions.push_back(withGivenCells(puzzle, search.solution()));
+        answer = search.solveWithSeaOnOneOf(shipCellsOf(search.solution(), puzzle.width, puzzle.height));
+        if (answer == ExactAnswer::Found) count.solutions.push_back(withGivenCells(puzzle, search.solution()));
+    }
+    if (answer != ExactAnswer::Stopped) return count;
+    if (search.stopReason() == StopReason::Cancelled) return {StopReason::Cancelled, {}};
+    return countExactSolutions(puzzle, 2, cancel);
 }
 
 std::optional<BoardCell> firstShipThatIsSeaIn(const CellTable& shown, const CellTable& other)

@@ -20,6 +20,11 @@ struct SolutionCount {
 // once: solve, take that solution out, solve again.
 SolutionCount countExactSolutions(const ComposedPuzzle& puzzle, int limit, const CancelToken* cancel = nullptr);
 
+// Up to two solutions, as countExactSolutions(puzzle, 2) finds that many
+// (the boards may be others): the direct search answers first, in
+// microseconds on most puzzles, and the SAT encoding where it gives up.
+SolutionCount countUpToTwoSolutions(const ComposedPuzzle& puzzle, const CancelToken* cancel = nullptr);
+
 // The first cell in the solver's scan order (x in the outer loop, y in the
 // inner) that is a ship in `shown` and sea in `other`.
 std::optional<BoardCell> firstShipThatIsSeaIn(const CellTable& shown, const CellTable& other);

@@ -1,12 +1,10 @@
 #include "play/hint.h"
 
-#include <optional>
-
 #include "exact/exact_solver.h"
 #include "model/move_record.h"
 #include "play/mistake_check.h"
-#include "solver/deductions.h"
-#include "solver/line_deductions.h"
+#include "play/step_words.h"
+#include "solver/deduction_passes.h"
 
 namespace {
 
@@ -29,15 +27,27 @@ public:
     bool forced(int x, int y, bool ship, bool soundRule)
     {
         if (isShipPiece(solution_[x][y].piece) != ship) return false;
-        if (soundRule) return true;
-        if (!unique_) {
-            unique_ = exact_->solveOnce(exact_->differsFrom(solution_), pieces_) == ExactAnswer::NoSolution;
-        }
-        if (*unique_) return true;
+        if (soundRule || unique()) return true;
         return exact_->solve(pieces_ + exact_->piece(x, y, ship ? PIECE_SEA : PIECE_SHIP)) == ExactAnswer::NoSolution;
     }
 
+    // Whether every solution with the player's pieces has the same piece on
+    // the cell as the one the oracle holds: a ship's shape may differ
+    // between solutions where its cell does not.
+    bool pieceForced(int x, int y)
+    {
+        if (unique()) return true;
+        return exact_->solve(pieces_ + exact_->notPiece(x, y, solution_[x][y].piece)) == ExactAnswer::NoSolution;
+    }
+
     Piece pieceAt(int x, int y) const { return solution_[x][y].piece; }
+
+    // Whether the puzzle with the player's pieces has this one solution.
+    bool unique()
+    {
+        if (!unique_) unique_ = exact_->solveOnce(exact_->differsFrom(solution_), pieces_) == ExactAnswer::NoSolution;
+        return *unique_;
+    }
 
 private:
     ExactSolver* exact_ = nullptr;
@@ -48,124 +58,40 @@ private:
 
 bool isDecided(int piece) { return piece != PIECE_UNDECIDED; }
 
-// The cells a step of the deductions decided, in scan order: those the
-// player's board leaves undecided and the step's board decides. Sea at the
-// corner of a ship the same step placed comes last: that ship is the
-// reason, and it is not on the player's board yet.
-std::vector<BoardCell> decidedCells(const PuzzleState& shown, const PuzzleState& before, const PuzzleState& after)
-{
-    std::vector<BoardCell> first;
-    std::vector<BoardCell> last;
-    for (int x = 1; x <= shown.boardWidth; ++x) {
-        for (int y = 1; y <= shown.boardHeight; ++y) {
-            if (isDecided(shown.cells[x][y].piece) || isDecided(before.cells[x][y].piece) ||
-                !isDecided(after.cells[x][y].piece)) {
-                continue;
-            }
-            bool besideNewShip = false;
-            for (const int dx : {-1, 1}) {
-                for (const int dy : {-1, 1}) {
-                    const int piece = after.cells[x + dx][y + dy].piece;
-                    besideNewShip |= isShipPiece(piece) && !isShipPiece(before.cells[x + dx][y + dy].piece);
-                }
-            }
-            const bool sea = after.cells[x][y].piece == PIECE_SEA;
-            (sea && besideNewShip ? last : first).push_back({x, y});
-        }
-    }
-    first.insert(first.end(), last.begin(), last.end());
-    return first;
-}
-
-// The reason a cell follows from the pieces on the board: a ship goes on
-// from an end or a middle, a ship's neighbours are sea, and once the whole
-// fleet is there the rest is sea.
-HintReason explainPieces(const PuzzleState& working, BoardCell cell)
-{
-    if (isShipPiece(working.cells[cell.x][cell.y].piece)) return HintReason::ShipGoesOn;
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            if (isShipPiece(working.cells[cell.x + dx][cell.y + dy].piece)) return HintReason::AroundShip;
-        }
-    }
-    return HintReason::FleetFound;
-}
-
-// The reason of the pass for the cell, from the board before the pass.
-void explainPass(PassId pass, const PuzzleState& before, bool ship, Hint& hint)
-{
-    const int x = hint.cell.x;
-    const int y = hint.cell.y;
-    switch (pass) {
-    case PassId::SatisfiedLines: {
-        const bool columnDone = isSatisfiedOpenLine(before.colRemain[x], before.colUnknown[x]);
-        const bool rowDone = isSatisfiedOpenLine(before.rowRemain[y], before.rowUnknown[y]);
-        if (ship || (!columnDone && !rowDone)) {
-            hint.reason = HintReason::AllShipsPlaced;
-            return;
-        }
-        hint.alongColumn = columnDone;
-        const int clue = columnDone ? before.colClue[x] : before.rowClue[y];
-        hint.reason = clue == NO_CLUE ? HintReason::LineFull : HintReason::LineSatisfied;
-        return;
-    }
-    case PassId::ExactLines:
-        hint.reason = HintReason::LineNeedsAll;
-        hint.alongColumn = needsAllUndecided(before.colRemain[x], before.colUnknown[x]);
-        return;
-    case PassId::OneSpareCell:
-        hint.reason = HintReason::OneSpareCell;
-        hint.alongColumn = hasOneSpareCell(before.colClue[x], before.colUnknown[x], before.colNonSea[x]);
-        return;
-    case PassId::MiddleDirections: hint.reason = HintReason::MiddleDirection; return;
-    case PassId::LargestSlots: hint.reason = HintReason::FleetSlots; return;
-    case PassId::Shapes: hint.reason = HintReason::ShipShape; return;
-    }
-}
-
-enum class StepResult { Hint, NothingDecided, Unsound };
-
-// The first cell a step decided that every solution confirms; a step whose
-// first decided cell the solutions refute is unsound here, and what follows
-// from it cannot be trusted.
-StepResult pickConfirmed(const PuzzleState& shown, const PuzzleState& before, const PuzzleState& after,
-                         Oracle& oracle, bool soundRule, Hint& hint)
-{
-    const std::vector<BoardCell> cells = decidedCells(shown, before, after);
-    if (cells.empty()) return StepResult::NothingDecided;
-    const BoardCell cell = cells.front();
-    const bool ship = isShipPiece(after.cells[cell.x][cell.y].piece);
-    if (!oracle.forced(cell.x, cell.y, ship, soundRule)) return StepResult::Unsound;
-    hint.kind = Hint::Cell;
-    hint.cell = cell;
-    hint.piece = oracle.pieceAt(cell.x, cell.y);
-    return StepResult::Hint;
-}
-
 // Whether what the step decides follows from the board by rules that cannot
 // be wrong: the pieces' own consequences and the plain passes. What the
-// slot analysis, the shape inference and the trials decide is proved by the
-// full search before a hint trusts it.
+// slot analysis, the shape inference, the trials and the placements decide
+// is proved by the full search before a hint trusts it.
 bool provenByRules(const DeductionStep& step)
 {
     switch (step.kind) {
     case StepKind::GivenCells: return true;
     case StepKind::Pass: return DEDUCTION_PASSES[int(step.pass)].provenByRules;
-    case StepKind::OneCellTrial: break;
+    default: return false;
     }
-    return false;
 }
 
-void explainStep(const DeductionStep& step, const DeductionSteps& steps, Hint& hint)
+enum class StepResult { Hint, NothingDecided, Unsound };
+
+// The first cell of the step, undecided on the player's board, whose piece
+// every solution has. A cell whose sea or ship the solutions refute makes
+// the step unsound here, and what follows from it cannot be trusted; a ship
+// whose shape differs between solutions is passed over.
+StepResult pickConfirmed(const PuzzleState& shown, const ExplainedStep& step, Oracle& oracle, Hint& hint)
 {
-    const bool ship = isShipPiece(steps.after().cells[hint.cell.x][hint.cell.y].piece);
-    switch (step.kind) {
-    case StepKind::GivenCells: hint.reason = explainPieces(steps.after(), hint.cell); return;
-    case StepKind::Pass: explainPass(step.pass, steps.before(), ship, hint); return;
-    case StepKind::OneCellTrial:
-        hint.reason = step.assumedSea ? HintReason::SeaLeadsToContradiction : HintReason::ShipLeadsToContradiction;
-        return;
+    for (const DecidedCell& decided : step.cells) {
+        const BoardCell cell = decided.cell;
+        if (isDecided(shown.cells[cell.x][cell.y].piece)) continue;
+        const bool ship = isShipPiece(decided.piece);
+        if (!oracle.forced(cell.x, cell.y, ship, provenByRules(step.source))) return StepResult::Unsound;
+        if (ship && !oracle.pieceForced(cell.x, cell.y)) continue;
+        hint.kind = Hint::Cell;
+        hint.cell = cell;
+        hint.piece = oracle.pieceAt(cell.x, cell.y);
+        hint.step = step;
+        return StepResult::Hint;
     }
+    return StepResult::NothingDecided;
 }
 
 // The deductions from the board with the player's pieces as given cells, in
@@ -173,27 +99,27 @@ void explainStep(const DeductionStep& step, const DeductionSteps& steps, Hint& h
 // board gives the hint.
 StepResult deduce(const PuzzleState& shown, Oracle& oracle, Hint& hint)
 {
-    DeductionSteps steps(shown);
-    while (const std::optional<DeductionStep> step = steps.next()) {
-        if (step->contradiction) return StepResult::Unsound;
-        const StepResult result = pickConfirmed(shown, steps.before(), steps.after(), oracle, provenByRules(*step), hint);
-        if (result == StepResult::Hint) explainStep(*step, steps, hint);
-        if (result != StepResult::NothingDecided) return result;
-    }
-    return StepResult::NothingDecided;
+    StepResult result = StepResult::NothingDecided;
+    explainSolve(shown, [&](const ExplainedStep& step) {
+        result = step.source.contradiction ? StepResult::Unsound : pickConfirmed(shown, step, oracle, hint);
+        return result == StepResult::NothingDecided;
+    });
+    return result;
 }
 
-// The first undecided cell that every solution agrees on.
+// The first undecided cell whose piece every solution has.
 StepResult searched(const PuzzleState& shown, Oracle& oracle, Hint& hint)
 {
     for (int x = 1; x <= shown.boardWidth; ++x) {
         for (int y = 1; y <= shown.boardHeight; ++y) {
             if (isDecided(shown.cells[x][y].piece)) continue;
-            if (!oracle.forced(x, y, isShipPiece(oracle.pieceAt(x, y)), false)) continue;
+            const bool ship = isShipPiece(oracle.pieceAt(x, y));
+            if (!oracle.forced(x, y, ship, false) || (ship && !oracle.pieceForced(x, y))) continue;
             hint.kind = Hint::Cell;
             hint.cell = {x, y};
             hint.piece = oracle.pieceAt(x, y);
-            hint.reason = HintReason::FullSearch;
+            hint.step.reset();
+            hint.unique = oracle.unique();
             return StepResult::Hint;
         }
     }
@@ -244,46 +170,6 @@ Hint findHint(const PuzzleState& shownState, AnalysisCache* cache)
     return hint;
 }
 
-namespace {
-
-const char* pieceWords(Piece piece)
-{
-    switch (piece) {
-    case PIECE_SINGLE: return "一マスの船";
-    case PIECE_TOP: return "船の上端";
-    case PIECE_BOTTOM: return "船の下端";
-    case PIECE_LEFT: return "船の左端";
-    case PIECE_RIGHT: return "船の右端";
-    case PIECE_MIDDLE: return "船の中央";
-    case PIECE_SEA: return "海";
-    default: return "船";
-    }
-}
-
-std::string reasonText(const Hint& hint)
-{
-    const std::string line = hint.alongColumn ? "この列" : "この行";
-    switch (hint.reason) {
-    case HintReason::AroundShip: return "船のまわり（ななめも）は海です。";
-    case HintReason::ShipGoesOn: return "船の駒の先には船が続きます。";
-    case HintReason::FleetFound: return "船はすべて見つかっています。残りはすべて海です。";
-    case HintReason::LineSatisfied: return line + "の数はもう満たされています。";
-    case HintReason::LineFull: return line + "にはもう船が入りません。";
-    case HintReason::AllShipsPlaced: return "残りのマスはすべて船です。";
-    case HintReason::LineNeedsAll: return line + "の数には残りのマスがすべて必要です。";
-    case HintReason::OneSpareCell: return line + "で海になるマスはあと一つだけです。";
-    case HintReason::MiddleDirection: return "船の中央の向きが決まります。";
-    case HintReason::FleetSlots: return "残りの長い船が入る場所はここしかありません。";
-    case HintReason::ShipShape: return "まわりから船の形が決まります。";
-    case HintReason::SeaLeadsToContradiction: return "海だとすると矛盾します。";
-    case HintReason::ShipLeadsToContradiction: return "船だとすると矛盾します。";
-    case HintReason::FullSearch: return "推理では決まりませんが、全探索で確かめた推測によらない事実です。";
-    }
-    return {};
-}
-
-}  // namespace
-
 std::string hintText(const Hint& hint)
 {
     switch (hint.kind) {
@@ -294,9 +180,13 @@ std::string hintText(const Hint& hint)
     case Hint::NoSolution: return "この問題には解がありません。";
     case Hint::Cell: break;
     }
-    return "(" + std::to_string(hint.cell.x) + "," + std::to_string(hint.cell.y) + ") は" + pieceWords(hint.piece) +
-           "です。" + reasonText(hint);
+    const std::string fact = cellName(hint.cell) + "は" + pieceWords(hint.piece) + "です。";
+    if (hint.step) return fact + shortReason(*hint.step);
+    return hint.unique ? "推理ではここから先が決まりません。" + fact + "（全探索で確かめた事実です）"
+                       : "解が一つに決まりません。" + fact + "（どの解でも同じです）";
 }
+
+const char* hintReasonName(const Hint& hint) { return hint.step ? stepReasonName(hint.step->reason.kind) : "full-search"; }
 
 bool placeHint(PuzzleState& state, const Hint& hint)
 {

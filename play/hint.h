@@ -1,37 +1,24 @@
 // The player's hint: a wrong piece first; otherwise the next cell that the
 // program's deductions decide from the board as it is (the composed puzzle
 // and the player's pieces), in the order they run, with what goes there and
-// why; where they decide nothing, a cell that the full search proves.
-// Every cell a hint gives is a fact: the exact solver confirms it.
+// the step of the deductions that decided it; where they decide nothing
+// more (a puzzle beyond them, or with several solutions), a cell that every
+// solution has, as the full search proves. Every cell a hint gives is a
+// fact: the exact solver confirms it, the shape of a ship piece included.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "play/puzzle_analysis.h"
-
-enum class HintReason {
-    AroundShip,           // sea beside or at the corner of a ship piece
-    ShipGoesOn,           // ship ahead of an end piece or beside a middle
-    FleetFound,           // every ship of the fleet is on the board: the rest is sea
-    LineSatisfied,        // the line's number is reached: the rest is sea
-    LineFull,             // a line without a number can take no more ships
-    AllShipsPlaced,       // as many undecided cells as ship cells left: all ships
-    LineNeedsAll,         // the line needs every undecided cell it has
-    OneSpareCell,         // the line has just one more sea cell among its non-sea cells
-    MiddleDirection,      // the direction of a middle piece
-    FleetSlots,           // the longest ships left fit in no other place
-    ShipShape,            // the shape of a ship cell
-    SeaLeadsToContradiction,   // sea there contradicts the rules: a ship
-    ShipLeadsToContradiction,  // a ship there contradicts the rules: sea
-    FullSearch,           // proved by the full search
-};
+#include "play/solve_explanation.h"
 
 struct Hint {
     enum Kind {
         WrongPieces,     // `wrong` holds the pieces no solution has
         PiecesConflict,  // each piece is in some solution, but no solution has them all
-        Cell,            // `cell`, `piece` and `reason`
+        Cell,            // `cell` and `piece`, and what decided it
         Solved,          // the board is complete and a solution
         NotUnique,       // no undecided cell is the same in every solution
         NoSolution,      // the composed puzzle has none
@@ -40,8 +27,12 @@ struct Hint {
     std::vector<BoardCell> wrong;
     BoardCell cell{0, 0};
     Piece piece = PIECE_UNDECIDED;
-    HintReason reason = HintReason::FullSearch;
-    bool alongColumn = false;  // for the reasons of a line: the column, else the row
+    // The step of the deductions that decided the cell; nothing when the
+    // deductions go no further and the full search proves it.
+    std::optional<ExplainedStep> step;
+    // For a cell the full search proves: whether the composed puzzle has
+    // one solution (the deductions stop short of it) or several.
+    bool unique = true;
 };
 
 // Reads the puzzle only. The analysis of the composed puzzle comes from
@@ -51,6 +42,10 @@ Hint findHint(const PuzzleState& state, AnalysisCache* cache = nullptr);
 
 // The hint's sentence for the player, in Japanese: what goes where and why.
 std::string hintText(const Hint& hint);
+
+// What decided a hint's cell, for the tool: the reason's kind
+// ("line-satisfied", "sea-contradicts", …, "full-search").
+const char* hintReasonName(const Hint& hint);
 
 // Places the hint's piece as an ordinary move of the player (one move back
 // takes it away). Nothing happens unless the hint names a cell that is

@@ -9,7 +9,9 @@ using CountTable = std::array<std::array<std::int32_t, TABLE_SIZE>, TABLE_SIZE>;
 struct PlacementSearch {
     int shipLength = 0;
     CountTable coverCount{};  // per cell, the placements that survived covering it
+    int tried = 0;
     int survivors = 0;        // placements that did not end in a contradiction
+    ShipPlacement completing;  // the placement that completed the board
 };
 
 bool placementFits(const PuzzleState& state, int x, int y, int dx, int dy, int n)
@@ -45,6 +47,7 @@ PlacementOutcome tryPlacement(PuzzleState& state, SearchState& search, Placement
     if (!placementFits(state, x, y, dx, dy, n)) return PlacementOutcome::TryNext;
     if (stopRequested(search)) return PlacementOutcome::Stopped;
     ++search.placementsTried;
+    ++placements.tried;
 
     place(state, x, y, dx, dy, n);
     solveWithTrials(state, search);
@@ -53,7 +56,10 @@ PlacementOutcome tryPlacement(PuzzleState& state, SearchState& search, Placement
         for (int i = 0; i < n; ++i) ++placements.coverCount[x + i * dx][y + i * dy];
         ++placements.survivors;
         // The first placement that completes the board ends the search.
-        if (state.unknownCells == 0) return PlacementOutcome::Completed;
+        if (state.unknownCells == 0) {
+            placements.completing = {{x, y}, n, dx == 1};
+            return PlacementOutcome::Completed;
+        }
     }
     restoreSnapshot(state, search.placementBase);
     return PlacementOutcome::TryNext;
@@ -85,11 +91,34 @@ void placementSearchAfterTrials(PuzzleState& state, SearchState& search)
     placementSearch(state, search);
 }
 
-}  // namespace
-
-void placementSearch(PuzzleState& state, SearchState& search)
+// What the placement search decided, as a step of the solve.
+DeductionStep placementStep(const PlacementSearch& placements, bool coversCells)
 {
-    PlacementSearch placements;
+    DeductionStep step{StepKind::Placement};
+    step.placement = coversCells ? ShipPlacement{{0, 0}, placements.shipLength, false} : placements.completing;
+    step.coversCells = coversCells;
+    step.placementsTried = placements.tried;
+    step.placementsSurvived = placements.survivors;
+    return step;
+}
+
+// The solves under each trial placement are no steps of the solve: the
+// visitor rests while the search runs and sees what it decided.
+class VisitorAside {
+public:
+    explicit VisitorAside(SearchState& search) : search_(search), visit_(search.visit) { search.visit = nullptr; }
+    ~VisitorAside() { search_.visit = visit_; }
+    VisitorAside(const VisitorAside&) = delete;
+    VisitorAside& operator=(const VisitorAside&) = delete;
+    const StepVisitor* visitor() const { return visit_; }
+
+private:
+    SearchState& search_;
+    const StepVisitor* visit_;
+};
+
+void searchPlacements(PuzzleState& state, SearchState& search, PlacementSearch& placements)
+{
     int shipsLeft = 0;
     for (int k = FLEET_KINDS - 1; k >= 1 && placements.shipLength == 0; --k) {
         if (state.fleet[k].remaining > 0) {
@@ -126,15 +155,47 @@ void placementSearch(PuzzleState& state, SearchState& search)
     state.solveStatus = STATUS_UNSOLVABLE;
 }
 
-std::optional<StopReason> autoSolve(PuzzleState& state, const DeductionLimits& limits)
+}  // namespace
+
+void placementSearch(PuzzleState& state, SearchState& search)
+{
+    PlacementSearch placements;
+    std::optional<PuzzleState> before;
+    {
+        const VisitorAside aside(search);
+        if (aside.visitor() != nullptr) before = state;
+        searchPlacements(state, search, placements);
+    }
+    const bool decided = state.solveStatus != STATUS_UNSOLVABLE && !search.stopped;
+    if (decided && before) visitStep(search, placementStep(placements, state.unknownCells != 0), *before, state);
+}
+
+std::optional<StopReason> autoSolve(PuzzleState& state, const DeductionLimits& limits, const StepVisitor* visit)
 {
     // A given cell can end with another code when it contradicts an earlier
     // one (a given end turned sea); the composed puzzle must not change.
     CellTable composed = state.cells;
     SearchState search;
     search.limits = limits;
+    search.visit = visit;
+    ContradictionNote note;
+    std::optional<ContradictionScope> noting;
+    std::optional<PuzzleState> before;
+    if (visit != nullptr) {
+        noting.emplace(note);
+        before = state;
+        for (int x = 1; x <= state.boardWidth; ++x) {
+            for (int y = 1; y <= state.boardHeight; ++y) before->cells[x][y].piece = PIECE_UNDECIDED;
+        }
+    }
     buildWorkingState(state);
-    if (state.solveStatus != STATUS_INVALID) runSolveLoop(state, search, placementSearchAfterTrials);
+    if (before) {
+        DeductionStep given{StepKind::GivenCells};
+        given.contradiction = state.solveStatus == STATUS_INVALID;
+        given.why = note.first();
+        visitStep(search, given, *before, state);
+    }
+    if (state.solveStatus != STATUS_INVALID && !search.stopped) runSolveLoop(state, search, placementSearchAfterTrials);
     for (int x = 1; x <= state.boardWidth; ++x) {
         for (int y = 1; y <= state.boardHeight; ++y) {
             if (composed[x][y].given == 1) state.cells[x][y].piece = composed[x][y].piece;

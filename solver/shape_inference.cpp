@@ -170,7 +170,7 @@ void inferShapes(PuzzleState& state)
 {
     const ShipsShown shown = countShipsShown(state);
     if (showsTooManyShips(state, shown)) {
-        raiseContradiction(state);
+        raiseContradiction(state, {ContradictionKind::TooManyShips});
         return;
     }
     for (int x = 1; x <= state.boardWidth; ++x) {

@@ -348,7 +348,7 @@ void analyseSlots(PuzzleState& state, int k)
     }
 
     if (need > counts.totals.independent) {
-        raiseContradiction(state);
+        raiseContradiction(state, {ContradictionKind::NoRoom, Lines::Columns, 0, {}, need, 0, shipLength});
         return;
     }
     if (counts.totals.capacity == need) {
@@ -363,7 +363,7 @@ void analyseSlots(PuzzleState& state, int k)
     }
     const int slots = counts.totals.capacity + counts.totals.shortSlots;
     if (slots < need + needShorter) {
-        raiseContradiction(state);
+        raiseContradiction(state, {ContradictionKind::NoRoom, Lines::Columns, 0, {}, need + needShorter, 0, shipLength - 1});
         return;
     }
     if (slots != need + needShorter) return;

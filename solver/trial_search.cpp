@@ -5,6 +5,11 @@
 #include "solver/sea_mark_effects.h"
 #include "solver/working_state.h"
 
+void visitStep(SearchState& search, const DeductionStep& step, const PuzzleState& before, const PuzzleState& after)
+{
+    if (!(*search.visit)(step, before, after)) search.stopped = StopReason::Cancelled;
+}
+
 bool stopRequested(SearchState& search)
 {
     if (!search.stopped) {
@@ -36,14 +41,21 @@ public:
         }
     }
 
-    // One cycle; progressMade ends as if every pass had run.
-    void run(PuzzleState& state)
+    // One cycle; progressMade ends as if every pass had run. With a search
+    // that explains, each pass run that changes a cell or meets a
+    // contradiction is a step.
+    void run(PuzzleState& state, SearchState* explained = nullptr)
     {
         bool progress = false;
         for (int pass = 0; pass < PASS_COUNT; ++pass) {
             if (lastRun_[pass] > lastChange_) continue;
             state.progressMade = 0;
-            DEDUCTION_PASSES[pass].run(state);
+            if (explained != nullptr) {
+                if (explained->stopped) break;
+                runExplained(state, *explained, DEDUCTION_PASSES[pass]);
+            } else {
+                DEDUCTION_PASSES[pass].run(state);
+            }
             lastRun_[pass] = runs_;
             if (state.progressMade == 1) {
                 lastChange_ = runs_;
@@ -55,6 +67,19 @@ public:
     }
 
 private:
+    static void runExplained(PuzzleState& state, SearchState& search, const DeductionPassInfo& pass)
+    {
+        clearContradictionNote();
+        const PuzzleState before = state;
+        pass.run(state);
+        DeductionStep step{StepKind::Pass, pass.id};
+        step.contradiction = state.solveStatus == STATUS_INVALID && before.solveStatus != STATUS_INVALID;
+        if (step.contradiction) {
+            if (const ContradictionNote* note = activeContradictionNote()) step.why = note->first();
+        }
+        if (step.contradiction || before.cells != state.cells) visitStep(search, step, before, state);
+    }
+
     std::array<long, PASS_COUNT> lastRun_{-1, -1, -1, -1, -1, -1};  // each pass's last run, by number
     long lastChange_ = -1;  // the number of the last run that changed the state
     long runs_ = 0;
@@ -64,14 +89,16 @@ enum class CycleOutcome { Finished, Progress, Stalled };
 
 // One cycle of the passes and the checks after it. Finished: a
 // contradiction, or a complete board (checked against the fleet).
-CycleOutcome runCheckedCycle(PuzzleState& state, PassCycles& cycles)
+CycleOutcome runCheckedCycle(PuzzleState& state, PassCycles& cycles, SearchState* explained = nullptr)
 {
     state.progressMade = 0;
-    cycles.run(state);
-    if (state.unknownCells < 0) raiseContradiction(state);
+    cycles.run(state, explained);
+    if (state.unknownCells < 0) {
+        raiseContradiction(state, {ContradictionKind::BoardShort, Lines::Columns, 0, {}, state.shipCellsLeft, 0});
+    }
     if (state.solveStatus == STATUS_INVALID) return CycleOutcome::Finished;
     if (state.unknownCells == 0) {
-        if (remainingShips(state) != 0) raiseContradiction(state);
+        if (remainingShips(state) != 0) raiseContradiction(state, {ContradictionKind::ShipsMissing});
         return CycleOutcome::Finished;
     }
     return state.progressMade == 1 ? CycleOutcome::Progress : CycleOutcome::Stalled;
@@ -121,8 +148,24 @@ unsigned restingAfter(const PuzzleState& state, int x, int y, bool sea, const Se
     return sea && stableScreen != nullptr ? ALL_PASSES & ~stableScreen->passesWoken(state, x, y) : 0U;
 }
 
+// The contradiction an assumption ran into, when the solve is explained.
+std::optional<Contradiction> notedContradiction()
+{
+    const ContradictionNote* note = activeContradictionNote();
+    return note != nullptr ? note->first() : std::nullopt;
+}
+
+DeductionStep trialStep(StepKind kind, int x, int y, bool assumedSea)
+{
+    DeductionStep step{kind};
+    step.cell = {x, y};
+    step.assumedSea = assumedSea;
+    return step;
+}
+
 bool failsAfter(PuzzleState& state, int x, int y, bool sea, unsigned restingPasses)
 {
+    clearContradictionNote();
     assume(state, x, y, sea);
     propagate(state, restingPasses);
     return state.solveStatus == STATUS_INVALID;
@@ -164,6 +207,8 @@ TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
                 stallWithoutMark(state);  // the board stays open: not solved by sea
             } else {
                 if (failsAfter(state, x, y, true, resting)) {
+                    search.step = trialStep(StepKind::OneCellTrial, x, y, true);
+                    search.step.why = notedContradiction();
                     decide(state, search, x, y, false);
                     return TrialOutcome::Decided;
                 }
@@ -171,10 +216,14 @@ TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
                 restoreSnapshot(state, search.trialBase);
             }
             if (failsAfter(state, x, y, false, 0)) {
+                search.step = trialStep(StepKind::OneCellTrial, x, y, false);
+                search.step.why = notedContradiction();
                 decide(state, search, x, y, true);
                 return TrialOutcome::Decided;
             }
             if (state.unknownCells == 0) {
+                search.step = trialStep(StepKind::OneCellTrial, x, y, false);
+                search.step.completedBoard = true;
                 // The ship assumption completed the board and stays; when
                 // sea completed it as well, the puzzle has two solutions.
                 if (search.seaTrialSolved == 1) {
@@ -214,11 +263,18 @@ TrialOutcome pairFails(PuzzleState& state, SearchState& search, const SeaMarkScr
             // The ship assumption is tried only when sea failed: the state is
             // restored after either, so the outcome is the same.
             const bool seaFails = failsAfter(state, l, m, true, resting);
+            const std::optional<Contradiction> seaWhy = notedContradiction();
             restoreSnapshot(state, search.nestedBase);
             if (seaFails) {
                 const bool shipFails = failsAfter(state, l, m, false, 0);
+                const std::optional<Contradiction> shipWhy = notedContradiction();
                 restoreSnapshot(state, search.nestedBase);
-                if (shipFails) return TrialOutcome::Decided;
+                if (shipFails) {
+                    search.step.other = {l, m};
+                    search.step.why = seaWhy;
+                    search.step.whyOther = shipWhy;
+                    return TrialOutcome::Decided;
+                }
             }
         }
     }
@@ -252,6 +308,9 @@ TrialOutcome twoCellTrials(PuzzleState& state, SearchState& search)
                 }
                 if (outcome == TrialOutcome::Stopped) return outcome;
                 if (outcome == TrialOutcome::Decided) {
+                    search.step.kind = StepKind::TwoCellTrial;
+                    search.step.cell = {x, y};
+                    search.step.assumedSea = sea;
                     decide(state, search, x, y, !sea);
                     return outcome;
                 }
@@ -291,12 +350,18 @@ TrialOutcome boundTrials(PuzzleState& state, SearchState& search, Lines lines)
     for (int line = 1; line <= t.count; ++line) {
         if (t.remain[line] <= UNCLUED_BASE) continue;
         if (stopRequested(search)) return TrialOutcome::Stopped;
+        clearContradictionNote();
         t.remain[line] -= UNCLUED_BASE;
         propagate(state);
         const bool failed = state.solveStatus == STATUS_INVALID;
         restoreSnapshot(state, search.trialBase);
         if (failed) {
+            search.step = DeductionStep{StepKind::BoundTrial};
+            search.step.why = notedContradiction();
             --t.remain[line];
+            search.step.lines = lines;
+            search.step.line = line;
+            search.step.bound = t.remain[line] % UNCLUED_BASE;
             checkLineSums(state, lines);
             state.solveStatus = STATUS_NONE;
             return TrialOutcome::Decided;
@@ -312,18 +377,21 @@ void propagate(PuzzleState& state) { propagate(state, 0); }
 void trialSearch(PuzzleState& state, SearchState& search)
 {
     saveSnapshot(state, search.trialBase);
+    const std::optional<PuzzleState> before = search.visit != nullptr ? std::optional(state) : std::nullopt;
     TrialOutcome outcome =
         search.exhausted.covers(state) ? TrialOutcome::Undecided : sweepCellTrials(state, search);
     if (outcome == TrialOutcome::Undecided) outcome = boundTrials(state, search, Lines::Columns);
     if (outcome == TrialOutcome::Undecided) outcome = boundTrials(state, search, Lines::Rows);
     if (outcome == TrialOutcome::Undecided) state.solveStatus = STATUS_UNSOLVABLE;
+    if (outcome == TrialOutcome::Decided && before) visitStep(search, search.step, *before, state);
 }
 
 void runSolveLoop(PuzzleState& state, SearchState& search, FinalFallback fallback)
 {
     PassCycles cycles;
     for (;;) {
-        const CycleOutcome outcome = runCheckedCycle(state, cycles);
+        const CycleOutcome outcome = runCheckedCycle(state, cycles, search.visit != nullptr ? &search : nullptr);
+        if (search.stopped) return;
         if (outcome == CycleOutcome::Finished) return;  // a 5 left by a trial survives
         if (outcome == CycleOutcome::Progress) continue;
         cycles = PassCycles{};  // the trials and the fallback change the state

@@ -9,6 +9,7 @@
 #include "model/puzzle_state.h"
 #include "solver/bound_reads.h"
 #include "solver/deduction_limits.h"
+#include "solver/deduction_step.h"
 #include "solver/sea_mark_effects.h"
 #include "solver/snapshot.h"
 
@@ -25,7 +26,16 @@ struct SearchState {
     DeductionLimits limits;
     int placementsTried = 0;
     std::optional<StopReason> stopped;  // once set, everything returns at once
+    // The explanation's visitor: set for the top level of a solve only, so
+    // that what is only assumed (in trials, under a trial placement) is no
+    // step. `step`: what the last decision of the trials was.
+    const StepVisitor* visit = nullptr;
+    DeductionStep step;
 };
+
+// Hands the step to the visitor; a visitor that has seen enough stops the
+// solve.
+void visitStep(SearchState& search, const DeductionStep& step, const PuzzleState& before, const PuzzleState& after);
 
 // True once the caller's token was cancelled or the trial placements went
 // past their limit (and from then on); `stopped` says which.

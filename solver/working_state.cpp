@@ -66,7 +66,9 @@ void seaAddedToLine(PuzzleState& state, Lines lines, int line)
 {
     LineTables t = lineTables(state, lines);
     const int value = t.remain[line];
-    if (value < UNCLUED_BASE && t.unknown[line] < value) raiseContradiction(state);
+    if (value < UNCLUED_BASE && t.unknown[line] < value) {
+        raiseContradiction(state, {ContradictionKind::UnderNumber, lines, line, {}, value, t.unknown[line]});
+    }
     t.remain[line] = remainAfterSea(value, t.unknown[line]);
 }
 
@@ -75,7 +77,8 @@ void shipAddedToLine(PuzzleState& state, Lines lines, int line)
     LineTables t = lineTables(state, lines);
     const int value = t.remain[line];
     if (value == 0 || value == UNCLUED_BASE) {
-        raiseContradiction(state);
+        const ContradictionKind kind = value == 0 ? ContradictionKind::OverNumber : ContradictionKind::UnnumberedFull;
+        raiseContradiction(state, {kind, lines, line, {}, t.clue[line]});
     } else if (value < UNCLUED_BASE) {
         t.remain[line] = value - 1;
     } else {
@@ -106,7 +109,7 @@ void countShipClosedAhead(PuzzleState& state, int x, int y, int dx, int dy, int 
         }
         if (piece != PIECE_MIDDLE) return;
         if (++knownCells == MAX_SHIP_LENGTH) {  // still open: six cells or more
-            raiseContradiction(state);
+            raiseContradiction(state, {ContradictionKind::ShipTooLong, Lines::Columns, 0, {x, y}});
             return;
         }
     }
@@ -145,7 +148,7 @@ void shapeEnd(PuzzleState& state, int x, int y, const EndPiece& end)
     } else if (ahead == PIECE_MIDDLE) {
         countShipClosedAhead(state, aheadX, aheadY, end.dx, end.dy, 2, end.farEnd);
     } else if (ahead != PIECE_SHIP) {
-        raiseContradiction(state);
+        raiseContradiction(state, {ContradictionKind::BrokenShape, Lines::Columns, 0, {x, y}});
     }
 }
 
@@ -157,7 +160,7 @@ void shapeCentreOfFive(PuzzleState& state, int x, int y, int dx, int dy, int nea
     if (before == nearEnd && after == farEnd) {
         --state.fleet[4].remaining;
     } else if (before == PIECE_MIDDLE || after == PIECE_MIDDLE || state.fleet[4].count == 0) {
-        raiseContradiction(state);
+        raiseContradiction(state, {ContradictionKind::BrokenShape, Lines::Columns, 0, {x, y}});
     }
 }
 
@@ -216,7 +219,7 @@ void markSea(PuzzleState& state, int x, int y)
 {
     Cell& cell = state.cells[x][y];
     if (isShipPiece(cell.piece)) {
-        raiseContradiction(state);
+        raiseContradiction(state, {ContradictionKind::SeaAndShip, Lines::Columns, 0, {x, y}});
         return;
     }
     if (cell.piece == PIECE_SEA) return;
@@ -228,7 +231,9 @@ void markSea(PuzzleState& state, int x, int y)
     seaAddedToLine(state, Lines::Columns, x);
     seaAddedToLine(state, Lines::Rows, y);
     --state.unknownCells;
-    if (state.shipCellsLeft > state.unknownCells) raiseContradiction(state);
+    if (state.shipCellsLeft > state.unknownCells) {
+        raiseContradiction(state, {ContradictionKind::BoardShort, Lines::Columns, 0, {}, state.shipCellsLeft, state.unknownCells});
+    }
     state.progressMade = 1;
 }
 
@@ -236,7 +241,7 @@ void markShip(PuzzleState& state, int x, int y)
 {
     Cell& cell = state.cells[x][y];
     if (cell.piece == PIECE_SEA) {
-        raiseContradiction(state);
+        raiseContradiction(state, {ContradictionKind::SeaAndShip, Lines::Columns, 0, {x, y}});
         return;
     }
     if (cell.piece != PIECE_UNDECIDED) return;
@@ -264,7 +269,7 @@ void checkLineSums(PuzzleState& state, Lines lines)
             if (t.remain[i] >= UNCLUED_BASE) t.remain[i] -= UNCLUED_BASE;
         }
     } else if (sum < state.shipCellsLeft) {
-        raiseContradiction(state);
+        raiseContradiction(state, {ContradictionKind::LineSums, lines, 0, {}, state.shipCellsLeft});
     }
 }
 
@@ -285,9 +290,9 @@ void setShape(PuzzleState& state, int x, int y, Piece shape)
             if (end.code == shape) shapeEnd(state, x, y, end);
         }
     }
-    for (const FleetEntry& entry : state.fleet) {
-        if (entry.remaining < 0) {
-            raiseContradiction(state);
+    for (int k = 0; k < FLEET_KINDS; ++k) {
+        if (state.fleet[k].remaining < 0) {
+            raiseContradiction(state, {ContradictionKind::TooManyShips, Lines::Columns, 0, {x, y}, state.fleet[k].count, 0, k + 1});
             return;
         }
     }

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "model/puzzle_state.h"
+#include "solver/contradiction.h"
 
 inline constexpr int MAX_SHIP_LENGTH = 5;
 
@@ -20,8 +21,6 @@ inline int remainAfterSea(int remain, int unknown)
 {
     return remain > UNCLUED_BASE && remain % UNCLUED_BASE > unknown ? UNCLUED_BASE + unknown : remain;
 }
-
-enum class Lines { Columns, Rows };
 
 // The tables of one direction: the columns (indexed by x) or the rows
 // (indexed by y), with the board's extent along and across them. Writable
@@ -58,7 +57,12 @@ inline Cell& lineCell(PuzzleState& state, Lines lines, int line, int along)
     return lines == Lines::Columns ? state.cells[line][along] : state.cells[along][line];
 }
 
-inline void raiseContradiction(PuzzleState& state) { state.solveStatus = STATUS_INVALID; }
+// Raises the contradiction and notes why, when a note is kept.
+inline void raiseContradiction(PuzzleState& state, const Contradiction& why)
+{
+    state.solveStatus = STATUS_INVALID;
+    if (ContradictionNote* note = activeContradictionNote()) note->note(why);
+}
 
 int remainingShips(const PuzzleState& state);
 

@@ -127,6 +127,7 @@ private slots:
             {1, "-", 0, ""},
             {1, "ﾋﾝﾄ(&H)\tCtrl+H", CMD_HINT, "Ctrl+H"},
             {1, "間違いﾁｪｯｸ(&M)\tCtrl+M", CMD_CHECK_MISTAKES, "Ctrl+M"},
+            {1, "解き方を見る(&E)...\tCtrl+E", CMD_EXPLAIN, "Ctrl+E"},
         };
         QStringList expectedEntries;
         for (const MenuEntry& entry : expected) {
@@ -319,11 +320,12 @@ private slots:
 
     // The lines come from the tables of the board's keys and the window's
     // commands, yet the dialog keeps the layout it had when they were
-    // written out by hand: the same labels in the same places.
+    // written out by hand: the same labels in the same places, and a line
+    // for each command added since, the OK button below them.
     void keysHelpDialogKeepsItsLinesAndLayout()
     {
         using C = DialogControl;
-        const DialogTemplate handMade{"ｷｰﾎﾞｰﾄﾞ操作", 200, 159,
+        const DialogTemplate handMade{"ｷｰﾎﾞｰﾄﾞ操作", 200, 171,
             {{C::Label, 0, "矢印キー　　　　　：フィールドのカーソルを動かします．", 3, 3, 190, 8},
              {C::Label, 0, "スペース，Enter　 ：カーソルの升に選んだ船，海をセットします．", 3, 15, 190, 8},
              {C::Label, 0, "Delete，BackSpace ：カーソルの升の船，海をクリアします．", 3, 27, 190, 8},
@@ -335,7 +337,8 @@ private slots:
              {C::Label, 0, "Ctrl+M　　　　　　：間違っている駒を赤で示します．", 3, 99, 190, 8},
              {C::Label, 0, "Ctrl+K　　　　　　：問題の解の数を調べます．", 3, 111, 190, 8},
              {C::Label, 0, "Ctrl+G　　　　　　：問題を自動で作成します．", 3, 123, 190, 8},
-             {C::Button, ID_OK, "OK", 161, 139, 33, 14}}};
+             {C::Label, 0, "Ctrl+E　　　　　　：解き方を一手ずつ表示します．", 3, 135, 190, 8},
+             {C::Button, ID_OK, "OK", 161, 151, 33, 14}}};
         const CTemplateDialog expected(handMade, nullptr);
         const CKeysHelpDialog shown;
 

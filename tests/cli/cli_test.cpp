@@ -2,6 +2,9 @@
 // its output and the files it writes.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
 #include "model/puzzle_file.h"
 #include "model/text_export.h"
 #include "tests/support/cli_runner.h"
@@ -30,7 +33,7 @@ TEST_F(CliTest, HelpForTheToolAndEachCommand)
     EXPECT_EQ(tool.status, 0);
     EXPECT_NE(tool.out.find("show FILE.tvr"), std::string::npos);
     EXPECT_NE(tool.out.find("text FILE.tvr OUT.txt"), std::string::npos);
-    for (const char* command : {"show", "text", "png", "pdf", "solve", "check", "hint", "generate"}) {
+    for (const char* command : {"show", "text", "png", "pdf", "solve", "check", "hint", "explain", "generate"}) {
         const CliRun help = run(std::string(command) + " --help");
         EXPECT_EQ(help.status, 0) << command;
         EXPECT_NE(help.out.find(std::string("usage: tavrolin-cli ") + command), std::string::npos);
@@ -194,7 +197,7 @@ TEST_F(CliTest, HintNamesWrongPiecesTheNextCellOrASolvedBoard)
     };
     const Case cases[] = {
         {"next cell", [](PuzzleState&) {},
-         "hint: 1 1 sea\nreason: line-satisfied (1,1) は海です。この列の数はもう満たされています。\n"},
+         "hint: 1 1 sea\nreason: line-satisfied （1列, 1行）は海です。1列の数はもう満たされています。\n"},
         {"wrong pieces", [](PuzzleState& s) { s.cells[3][2] = s.cells[4][4] = {PIECE_SINGLE, 0}; }, "wrong: 4 4\n"},
         {"solved",
          [](PuzzleState& s) {
@@ -212,6 +215,36 @@ TEST_F(CliTest, HintNamesWrongPiecesTheNextCellOrASolvedBoard)
         EXPECT_EQ(result.out, c.output) << c.what;
     }
     EXPECT_EQ(run("hint " + dir.file("missing.tvr")).status, 2);
+}
+
+TEST_F(CliTest, ExplainPrintsEveryDecidedCellWithItsStepAndHowItEnds)
+{
+    // One submarine at (3, 2): the numbers of the empty lines make them sea,
+    // then the rest follows.
+    PuzzleState state = emptyPuzzle(5, 5);
+    state.fleet = {FleetEntry{1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    for (int i = 1; i <= 5; ++i) state.colClue[i] = state.rowClue[i] = 0;
+    state.colClue[3] = state.rowClue[2] = 1;
+    const CliRun result = run("explain " + saved(state, "explain.tvr"));
+    EXPECT_EQ(result.status, 0);
+    std::istringstream lines(result.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "step 1: 1 1 sea rule: line 1列の数はもう満たされています。");
+    std::set<std::string> cells;
+    std::vector<std::string> submarine;
+    do {
+        if (!line.starts_with("step ")) break;
+        std::istringstream words(line);
+        std::string step, number, x, y, piece;
+        words >> step >> number >> x >> y >> piece;
+        cells.insert(x + " " + y);
+        if (x == "3" && y == "2") submarine.push_back(piece);
+    } while (std::getline(lines, line));
+    EXPECT_EQ(cells.size(), 25U);  // every cell of the board
+    EXPECT_EQ(submarine, (std::vector<std::string>{"ship", "single"}));  // a ship, then its shape
+    EXPECT_EQ(line, "solved");
+    EXPECT_EQ(run("explain " + dir.file("missing.tvr")).status, 2);
 }
 
 }  // namespace

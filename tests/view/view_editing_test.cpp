@@ -122,7 +122,7 @@ private slots:
             return yellow;
         };
         view->showUpdate(session->hint());
-        QCOMPARE(session->assistance().notice, std::string("(1,1) は海です。この列の数はもう満たされています。"));
+        QCOMPARE(session->assistance().notice, std::string("（1列, 1行）は海です。1列の数はもう満たされています。"));
         const QImage shown = view->grab().toImage();
         QCOMPARE(shown.pixelColor(cellRect(1, 1).x + 3, cellRect(1, 1).y + 12), QColor(255, 0, 255));
         QVERIFY(yellowInBand() > 50);
