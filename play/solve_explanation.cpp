@@ -262,8 +262,12 @@ ExplainedSolve explainSolve(const PuzzleState& board, const std::function<bool(c
 PuzzleExplanation explainPuzzle(const ComposedPuzzle& puzzle, const CancelToken* cancel)
 {
     PuzzleExplanation explanation;
+    // A contradiction ends the deductions: the passes of its cycle still run,
+    // but no step after it is one of the solution's.
+    bool contradicted = false;
     const ExplainedSolve solve = explainSolve(creationState(puzzle), [&](const ExplainedStep& step) {
-        explanation.steps.push_back(step);
+        contradicted = contradicted || step.source.contradiction;
+        if (!contradicted) explanation.steps.push_back(step);
         return true;
     }, cancel);
     explanation.stopped = solve.stopped;

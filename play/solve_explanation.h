@@ -99,5 +99,6 @@ struct PuzzleExplanation {
     std::optional<StopReason> stopped;  // cancelled: the rest means nothing
 };
 
-// The whole explanation of a composed puzzle.
+// The whole explanation of a composed puzzle: the steps up to the end of
+// the deductions (a contradiction they meet ends them, and is no step).
 PuzzleExplanation explainPuzzle(const ComposedPuzzle& puzzle, const CancelToken* cancel = nullptr);
