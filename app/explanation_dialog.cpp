@@ -31,13 +31,13 @@ const QColor REASON_MARK(255, 0, 0);
 const QColor CONTRADICTION_MARK(255, 140, 0);
 const QColor LINE_TINT(255, 255, 128);
 
-QString endText(ExplanationEnd end)
+QString endText(DeductionsEnd end)
 {
     switch (end) {
-    case ExplanationEnd::Solved: return QStringLiteral("これで解けました。");
-    case ExplanationEnd::NotUnique: return QStringLiteral("この問題は解が一つに決まりません。");
-    case ExplanationEnd::NoSolution: return QStringLiteral("この問題には解がありません。");
-    case ExplanationEnd::BeyondDeductions: break;
+    case DeductionsEnd::Solved: return QStringLiteral("これで解けました。");
+    case DeductionsEnd::NotUnique: return QStringLiteral("この問題は解が一つに決まりません。");
+    case DeductionsEnd::NoSolution: return QStringLiteral("この問題には解がありません。");
+    case DeductionsEnd::BeyondDeductions: break;
     }
     return QStringLiteral("このプログラムの推理ではここから先が決まりません。");
 }

@@ -50,3 +50,4 @@ extern const CliCommand HINT_COMMAND;
 extern const CliCommand CHECK_COMMAND;
 extern const CliCommand GENERATE_COMMAND;
 extern const CliCommand EXPLAIN_COMMAND;
+extern const CliCommand RATE_COMMAND;

@@ -31,13 +31,13 @@ const char* reasonKind(StepReason reason)
     }
 }
 
-const char* endText(ExplanationEnd end)
+const char* endText(DeductionsEnd end)
 {
     switch (end) {
-    case ExplanationEnd::Solved: return "solved";
-    case ExplanationEnd::NotUnique: return "not unique";
-    case ExplanationEnd::NoSolution: return "no solution";
-    case ExplanationEnd::BeyondDeductions: break;
+    case DeductionsEnd::Solved: return "solved";
+    case DeductionsEnd::NotUnique: return "not unique";
+    case DeductionsEnd::NoSolution: return "no solution";
+    case DeductionsEnd::BeyondDeductions: break;
     }
     return "beyond the deductions";
 }

@@ -124,3 +124,30 @@ std::optional<StopReason> makeOutcomeSound(const ComposedPuzzle& composed, Puzzl
     if (settleOutcome(encoded, composed, solved, status)) return std::nullopt;
     return StopReason::Cancelled;
 }
+
+CheckedEnd checkDeductionsEnd(const ComposedPuzzle& puzzle, const PuzzleState& deduced, const CancelToken* cancel)
+{
+    CheckedEnd checked;
+    if (deduced.solveStatus == STATUS_UNSOLVABLE) {
+        // The deductions stop short: one solution, several or none.
+        const SolutionCount count = countUpToTwoSolutions(puzzle, cancel);
+        checked.stopped = count.stopped;
+        switch (count.solutions.size()) {
+        case 0: checked.end = DeductionsEnd::NoSolution; break;
+        case 1: checked.end = DeductionsEnd::BeyondDeductions; break;
+        default: checked.end = DeductionsEnd::NotUnique; break;
+        }
+        return checked;
+    }
+    // The deductions' outcome, made true as the solve button makes it.
+    PuzzleState sound = deduced;
+    checked.stopped = makeOutcomeSound(puzzle, sound, cancel);
+    switch (sound.solveStatus) {
+    case STATUS_NONE:
+        checked.end = sound.cells == deduced.cells ? DeductionsEnd::Solved : DeductionsEnd::BeyondDeductions;
+        break;
+    case STATUS_INVALID: checked.end = DeductionsEnd::NoSolution; break;
+    default: checked.end = DeductionsEnd::NotUnique; break;
+    }
+    return checked;
+}

@@ -3,6 +3,7 @@
 // not, the exact solver's answer replaces it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "model/cancel_token.h"
@@ -32,3 +33,22 @@ inline constexpr long DIRECT_SEARCH_TRIES = 2000;  // a millisecond or two
 std::optional<StopReason> makeOutcomeSound(const ComposedPuzzle& composed, PuzzleState& solved,
                                            const CancelToken* cancel = nullptr,
                                            long directSearchTries = DIRECT_SEARCH_TRIES);
+
+// How the program's deductions end on a composed puzzle, as the exact
+// solver finds it.
+enum class DeductionsEnd : std::uint8_t {
+    Solved,            // the deductions found the one solution
+    NotUnique,         // the puzzle has more than one solution
+    NoSolution,        // it has none
+    BeyondDeductions,  // it has one, and the deductions stop short of it (or go wrong)
+};
+
+struct CheckedEnd {
+    DeductionsEnd end = DeductionsEnd::BeyondDeductions;
+    std::optional<StopReason> stopped;  // cancelled: the end means nothing
+};
+
+// `deduced`: the state the automatic solve of `puzzle` left (autoSolve,
+// status 0, 1, 2 or 5).
+CheckedEnd checkDeductionsEnd(const ComposedPuzzle& puzzle, const PuzzleState& deduced,
+                              const CancelToken* cancel = nullptr);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "exact/solution_count.h"
-#include "exact/sound_outcome.h"
 #include "solver/deductions.h"
 #include "solver/line_deductions.h"
 #include "solver/slot_analysis.h"
@@ -272,26 +270,8 @@ PuzzleExplanation explainPuzzle(const ComposedPuzzle& puzzle, const CancelToken*
     }, cancel);
     explanation.stopped = solve.stopped;
     if (explanation.stopped) return explanation;
-    if (solve.solved.solveStatus == STATUS_UNSOLVABLE) {
-        // The deductions stop short: one solution, several or none.
-        const SolutionCount count = countUpToTwoSolutions(puzzle, cancel);
-        explanation.stopped = count.stopped;
-        switch (count.solutions.size()) {
-        case 0: explanation.end = ExplanationEnd::NoSolution; break;
-        case 1: explanation.end = ExplanationEnd::BeyondDeductions; break;
-        default: explanation.end = ExplanationEnd::NotUnique; break;
-        }
-        return explanation;
-    }
-    // The deductions' outcome, made true as the solve button makes it.
-    PuzzleState checked = solve.solved;
-    explanation.stopped = makeOutcomeSound(puzzle, checked, cancel);
-    switch (checked.solveStatus) {
-    case STATUS_NONE:
-        explanation.end = checked.cells == solve.solved.cells ? ExplanationEnd::Solved : ExplanationEnd::BeyondDeductions;
-        break;
-    case STATUS_INVALID: explanation.end = ExplanationEnd::NoSolution; break;
-    default: explanation.end = ExplanationEnd::NotUnique; break;
-    }
+    const CheckedEnd checked = checkDeductionsEnd(puzzle, solve.solved, cancel);
+    explanation.end = checked.end;
+    explanation.stopped = checked.stopped;
     return explanation;
 }

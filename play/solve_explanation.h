@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/cancel_token.h"
+#include "exact/sound_outcome.h"
 #include "model/composed_puzzle.h"
 #include "solver/deduction_step.h"
 
@@ -85,17 +86,9 @@ struct ExplainedSolve {
 ExplainedSolve explainSolve(const PuzzleState& board, const std::function<bool(const ExplainedStep&)>& visit,
                             const CancelToken* cancel = nullptr);
 
-// How the explanation of a composed puzzle ends.
-enum class ExplanationEnd : std::uint8_t {
-    Solved,            // the deductions found the one solution
-    NotUnique,         // the puzzle has more than one solution
-    NoSolution,        // it has none
-    BeyondDeductions,  // it has one, and the deductions stop before it
-};
-
 struct PuzzleExplanation {
     std::vector<ExplainedStep> steps;
-    ExplanationEnd end = ExplanationEnd::BeyondDeductions;
+    DeductionsEnd end = DeductionsEnd::BeyondDeductions;
     std::optional<StopReason> stopped;  // cancelled: the rest means nothing
 };
 

@@ -28,7 +28,7 @@ void expectExplainedWhole(const ComposedPuzzle& puzzle, const std::string& what,
 {
     SCOPED_TRACE(what);
     const PuzzleExplanation explanation = explainPuzzle(puzzle);
-    ASSERT_EQ(explanation.end, ExplanationEnd::Solved);
+    ASSERT_EQ(explanation.end, DeductionsEnd::Solved);
     const SolutionCount count = countExactSolutions(puzzle, 1);
     ASSERT_EQ(count.solutions.size(), 1U);
     const CellTable& solution = count.solutions.front();
@@ -109,13 +109,13 @@ TEST(SolveExplanation, TellsTheEndsApart)
 {
     // One submarine and its numbers: solved; the numbers one off: none.
     const PuzzleState one = makePuzzle(Picture(5, "....."), {1, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 1, 0, 0, 0});
-    EXPECT_EQ(explainPuzzle(composedPart(one)).end, ExplanationEnd::Solved);
+    EXPECT_EQ(explainPuzzle(composedPart(one)).end, DeductionsEnd::Solved);
     PuzzleState none = one;
     none.colClue[1] = 1;
-    EXPECT_EQ(explainPuzzle(composedPart(none)).end, ExplanationEnd::NoSolution);
+    EXPECT_EQ(explainPuzzle(composedPart(none)).end, DeductionsEnd::NoSolution);
     // Three carriers all across or all down.
     EXPECT_EQ(explainPuzzle(composedPart(makePuzzle(Picture(5, "....."), {0, 0, 0, 0, 3}))).end,
-              ExplanationEnd::NotUnique);
+              DeductionsEnd::NotUnique);
     CancelToken cancel;
     cancel.cancel();
     EXPECT_EQ(explainPuzzle(composedPart(makePuzzle(Picture(12, std::string(12, '.')), {4, 3, 2, 1, 0})), &cancel).stopped,

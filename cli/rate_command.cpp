@@ -1,0 +1,54 @@
+// The rate command: how hard a puzzle is, from what the program's
+// deductions need to solve it.
+#include <iostream>
+
+#include "cli/cli_common.h"
+#include "generator/puzzle_rating.h"
+
+namespace {
+
+const char* unratedText(DeductionsEnd end)
+{
+    switch (end) {
+    case DeductionsEnd::NotUnique: return "not unique";
+    case DeductionsEnd::NoSolution: return "no solution";
+    case DeductionsEnd::BeyondDeductions: return "beyond the deductions";
+    case DeductionsEnd::Solved: break;
+    }
+    return "";
+}
+
+int runRate(const Arguments& arguments)
+{
+    if (arguments.size() != 1 || arguments[0].starts_with("-")) return usageError(RATE_COMMAND, "expects one puzzle file");
+    PuzzleState state;
+    PuzzleSession session(state);
+    if (!loadPuzzleOrReport(session, arguments[0])) return EXIT_USAGE_OR_FILE;
+    const PuzzleRating rating = ratePuzzle(composedPart(session.puzzle()));
+    const bool rated = rating.end == DeductionsEnd::Solved;
+    std::cout << "level: " << (rated ? difficultyName(rating.level) : unratedText(rating.end)) << '\n';
+    if (rated) std::cout << "score: " << rating.score << '\n';
+    const StepCounts& steps = rating.steps;
+    std::cout << "rule rounds: " << steps.ruleRounds << '\n'
+              << "rule steps: " << steps.ruleSteps << '\n'
+              << "one-cell trials: " << steps.oneCellTrials << '\n'
+              << "two-cell trials: " << steps.twoCellTrials << '\n'
+              << "bound trials: " << steps.boundTrials << '\n'
+              << "placements: " << steps.placements << '\n';
+    return EXIT_OK;
+}
+
+}  // namespace
+
+const CliCommand RATE_COMMAND = {
+    "rate", "FILE.tvr", "Rates how hard a puzzle is, from what the program's deductions need to solve it.",
+    "Solves the composed puzzle (pieces the player placed are ignored) with the program's deductions and\n"
+    "counts their steps. The first line is 'level: L', L one of easy, medium, hard, expert, or 'not\n"
+    "unique', 'no solution' or 'beyond the deductions' for a puzzle that cannot be rated. A rated puzzle\n"
+    "prints 'score: N'; then one line per kind of step with its count: 'rule rounds' (rounds of the\n"
+    "rule passes), 'rule steps', 'one-cell trials', 'two-cell trials', 'bound trials' (lines without a\n"
+    "number), 'placements'. The score is 2 per rule round, 10 per one-cell or bound trial, 20 per\n"
+    "two-cell trial and 100 per placement step; expert needs the placement search, easy scores below\n"
+    "10, medium below 40, hard from 40.\n"
+    "The exit status is 0 whenever the rating ran, whatever it found.\n",
+    runRate};

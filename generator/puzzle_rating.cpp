@@ -1,0 +1,108 @@
+#include "generator/puzzle_rating.h"
+
+#include <string>
+
+#include "solver/deductions.h"
+
+namespace {
+
+constexpr int ROUND_POINTS = 2;
+constexpr int TRIAL_POINTS = 10;
+constexpr int PAIR_TRIAL_POINTS = 20;
+constexpr int PLACEMENT_POINTS = 100;
+constexpr int MEDIUM_FROM = 10;
+constexpr int HARD_FROM = 40;
+
+// Counts the steps of a solve; a contradiction ends the count, as it ends
+// the deductions.
+class StepCounter {
+public:
+    bool operator()(const DeductionStep& step, const PuzzleState& before, const PuzzleState& after)
+    {
+        if (ended_ || step.contradiction) {
+            ended_ = true;
+            return true;
+        }
+        switch (step.kind) {
+        case StepKind::GivenCells: return true;
+        case StepKind::Pass:
+            if (before.cells == after.cells) return true;
+            ++counts_.ruleSteps;
+            // A pass that comes no later in the cycle than the last one
+            // starts the next round of the rules.
+            if (!lastPass_ || *lastPass_ >= step.pass) ++counts_.ruleRounds;
+            lastPass_ = step.pass;
+            return true;
+        case StepKind::OneCellTrial: ++counts_.oneCellTrials; break;
+        case StepKind::TwoCellTrial: ++counts_.twoCellTrials; break;
+        case StepKind::BoundTrial: ++counts_.boundTrials; break;
+        case StepKind::Placement: ++counts_.placements; break;
+        }
+        lastPass_.reset();
+        return true;
+    }
+
+    const StepCounts& counts() const { return counts_; }
+
+private:
+    StepCounts counts_;
+    std::optional<PassId> lastPass_;
+    bool ended_ = false;
+};
+
+}  // namespace
+
+int difficultyScore(const StepCounts& steps)
+{
+    return ROUND_POINTS * steps.ruleRounds + TRIAL_POINTS * (steps.oneCellTrials + steps.boundTrials) +
+           PAIR_TRIAL_POINTS * steps.twoCellTrials + PLACEMENT_POINTS * steps.placements;
+}
+
+DifficultyLevel difficultyLevel(const StepCounts& steps)
+{
+    if (steps.placements > 0) return DifficultyLevel::Expert;
+    const int score = difficultyScore(steps);
+    if (score < MEDIUM_FROM) return DifficultyLevel::Easy;
+    return score < HARD_FROM ? DifficultyLevel::Medium : DifficultyLevel::Hard;
+}
+
+PuzzleRating ratePuzzle(const ComposedPuzzle& puzzle, const CancelToken* cancel)
+{
+    PuzzleRating rating;
+    PuzzleState state = creationState(puzzle);
+    StepCounter counter;
+    rating.stopped = solveStepByStep(
+        state, [&counter](const DeductionStep& step, const PuzzleState& before, const PuzzleState& after) {
+            return counter(step, before, after);
+        },
+        {cancel});
+    if (rating.stopped) return rating;
+    rating.steps = counter.counts();
+    rating.score = difficultyScore(rating.steps);
+    rating.level = difficultyLevel(rating.steps);
+    const CheckedEnd checked = checkDeductionsEnd(puzzle, state, cancel);
+    rating.end = checked.end;
+    rating.stopped = checked.stopped;
+    return rating;
+}
+
+const char* difficultyName(DifficultyLevel level)
+{
+    static const char* const NAMES[] = {"easy", "medium", "hard", "expert"};
+    return NAMES[int(level)];
+}
+
+const char* difficultyNameJapanese(DifficultyLevel level)
+{
+    static const char* const NAMES[] = {"やさしい", "ふつう", "むずかしい", "とてもむずかしい"};
+    return NAMES[int(level)];
+}
+
+std::optional<DifficultyLevel> difficultyFromName(const std::string& name)
+{
+    for (const DifficultyLevel level :
+         {DifficultyLevel::Easy, DifficultyLevel::Medium, DifficultyLevel::Hard, DifficultyLevel::Expert}) {
+        if (name == difficultyName(level)) return level;
+    }
+    return std::nullopt;
+}
