@@ -185,9 +185,9 @@ LoadOutcome PuzzleSession::load(const std::string& path)
     return outcome;
 }
 
-std::optional<std::string> PuzzleSession::save(const std::string& path)
+std::optional<FileFailure> PuzzleSession::save(const std::string& path)
 {
-    std::optional<std::string> error = savePuzzleFile(state_, path);
+    std::optional<FileFailure> error = savePuzzleFile(state_, path);
     if (!error) history_.markSaved(state_);
     return error;
 }

@@ -93,8 +93,8 @@ public:
     // A puzzle file into the puzzle; a file that cannot be read keeps the
     // puzzle and leaves the read error on the status line.
     LoadOutcome load(const std::string& path);
-    // The puzzle into a file; the reason when it could not be written.
-    std::optional<std::string> save(const std::string& path);
+    // The puzzle into a file; why, when it could not be written.
+    std::optional<FileFailure> save(const std::string& path);
     // A puzzle the maker made replaces the puzzle, in creation mode; its
     // work counts as unsaved.
     void made(const ComposedPuzzle& puzzle);
