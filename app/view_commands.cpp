@@ -107,11 +107,12 @@ void onCheckSolutions(PuzzleSession& session, CTavrolinView& view)
 }
 
 // The open puzzle is replaced only by a puzzle made; the composer is asked
-// about unsaved work before the maker starts.
+// about unsaved work before filling in the maker's settings.
 void onMakePuzzle(PuzzleSession& session, CTavrolinView& view)
 {
+    if (!offerToSaveChanges(session, view)) return;
     CPuzzleMakerDialog settings(session.puzzle().boardWidth, session.puzzle().boardHeight, &view);
-    if (runModal(settings) != ID_OK || !offerToSaveChanges(session, view)) return;
+    if (runModal(settings) != ID_OK) return;
     const MakerOptions options = settings.options();
     CPuzzleMakerProgress progress(options, &view);
     progress.exec();
