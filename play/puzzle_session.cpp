@@ -19,7 +19,10 @@ PuzzleSession::PuzzleSession(PuzzleState& state) : state_(state) { history_.star
 
 SessionUpdate PuzzleSession::afterAction(SessionUpdate update, bool placed)
 {
-    if (history_.record(state_)) statusNote_.clear();
+    if (history_.record(state_) && !statusNote_.empty()) {
+        statusNote_.clear();
+        update.repaint = SessionUpdate::Repaint::Whole;
+    }
     if (placed && state_.editMode != MODE_CREATE) {
         if (const auto completed = completedByFleet(state_)) {
             if (*completed != state_.cells) {
