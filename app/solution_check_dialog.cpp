@@ -65,17 +65,29 @@ void fitBoardPictures(QDialog& dialog, const QList<CBoardPicture*>& pictures)
     const QScreen* screen = dialog.screen();
     if (!screen || pictures.isEmpty()) return;
     const QRect room = screen->availableGeometry();
-    // The window manager's frame, once the dialog is shown with it.
-    const QSize frame = dialog.frameGeometry().size() - dialog.geometry().size();
-    int cell = CBoardPicture::LARGEST_CELL;
-    for (;; --cell) {
-        for (CBoardPicture* picture : pictures) picture->setCell(cell);
-        dialog.layout()->activate();
-        const QSize needed = dialog.sizeHint().expandedTo(dialog.minimumSize()) + frame;
-        if (cell == CBoardPicture::SMALLEST_CELL || (needed.width() <= room.width() && needed.height() <= room.height())) {
-            break;
-        }
+    // The window manager's frame: the dialog's once it has one, else that of
+    // the window it belongs to, which the same window manager frames.
+    const auto frameOf = [](const QWidget* window) { return window->frameGeometry().size() - window->geometry().size(); };
+    QSize frame = frameOf(&dialog);
+    if (frame.isNull() && dialog.parentWidget()) frame = frameOf(dialog.parentWidget()->window());
+    // The dialog as laid out with the pictures at their present cell; each
+    // pixel less a cell takes narrows the row by the columns of all the
+    // pictures and lowers it by the rows of the tallest.
+    const int present = pictures.front()->cell();
+    const QSize laidOut = dialog.sizeHint().expandedTo(QSize(dialog.minimumWidth(), 0)) + frame;
+    int columns = 0;
+    int rows = 0;
+    for (const CBoardPicture* picture : pictures) {
+        columns += picture->columns();
+        rows = std::max(rows, picture->rows());
     }
+    int cell = CBoardPicture::LARGEST_CELL;
+    for (; cell > CBoardPicture::SMALLEST_CELL; --cell) {
+        const QSize needed = laidOut + QSize(columns, rows) * (cell - present);
+        if (needed.width() <= room.width() && needed.height() <= room.height()) break;
+    }
+    for (CBoardPicture* picture : pictures) picture->setCell(cell);
+    dialog.layout()->activate();
     // Not adjustSize(): it keeps a window within two thirds of the screen.
     dialog.resize(dialog.sizeHint().expandedTo(dialog.minimumSize()));
     const QSize outer = dialog.size() + frame;

@@ -27,6 +27,8 @@ public:
 
     void setCell(int pixels);
     int cell() const { return cell_; }
+    int columns() const { return width_; }
+    int rows() const { return height_; }
     // Where the cell is drawn, in the picture's pixels.
     QRect cellArea(const BoardCell& cell) const;
 
@@ -41,10 +43,10 @@ private:
     std::vector<BoardCell> marked_;
 };
 
-// Gives the dialog's board pictures the largest cells (up to LARGEST_CELL)
-// with which the whole dialog, its frame included, fits the available area
-// of its screen, and moves the dialog into that area; for any dialog that
-// shows boards side by side.
+// Gives the dialog's board pictures, laid out side by side in one row, the
+// largest cells (up to LARGEST_CELL) with which the whole dialog, its frame
+// included, fits the available area of its screen, and moves the dialog
+// into that area; for any dialog that shows boards side by side.
 void fitBoardPictures(QDialog& dialog, const QList<CBoardPicture*>& pictures);
 
 // Changes nothing of the puzzle. Cancel (or Esc) while it works stops the
