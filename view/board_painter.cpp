@@ -136,11 +136,10 @@ private:
     const QImage sheet_;
 };
 
-
 QRgb toQRgb(Rgb colour) { return qRgb(colour.red, colour.green, colour.blue); }
 
-// Progress shown in silver (reached) or red (gone past), as the line
-// numbers and the placed fleet show it.
+// A line number reached is silver, one gone past red; so are the counts of
+// the placed fleet.
 std::optional<Rgb> progressColour(LineProgress progress)
 {
     switch (progress) {
@@ -192,11 +191,9 @@ void paintPlacedFleet(QPainter& painter, const PuzzleState& state)
     for (int kind = FLEET_KINDS - 1; kind >= 0; --kind) {
         const int count = state.fleet[kind].count;
         if (count == 0 && placed[kind] == 0) continue;
-        const LineProgress progress = placed[kind] > count    ? LineProgress::Exceeded
-                                      : placed[kind] == count ? LineProgress::Met
-                                                              : LineProgress::Open;
-        entries.push_back({QStringLiteral("%1 %2/%3").arg(QString::fromUtf8(FLEET_NAMES[kind])).arg(placed[kind]).arg(count),
-                           progressColour(progress).value_or(WHITE)});
+        const Rgb colour = placed[kind] > count ? RED : placed[kind] == count ? SILVER : WHITE;
+        entries.push_back(
+            {QStringLiteral("%1 %2/%3").arg(QString::fromUtf8(FLEET_NAMES[kind])).arg(placed[kind]).arg(count), colour});
     }
     QFont font = screenTextFont();
     int gap = 0;
