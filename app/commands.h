@@ -15,8 +15,8 @@ inline constexpr int CMD_HELP_CREATE = 32772;
 inline constexpr int CMD_HELP_SOLVE = 32773;
 inline constexpr int CMD_ABOUT = 57664;
 
-// Commands added after the classic menus: the edit and tools menus and the
-// help items for the current mode and the keys.
+// Commands added after the classic menus: the edit, tools and view menus
+// and the help items for the current mode and the keys.
 inline constexpr int CMD_UNDO = 32800;
 inline constexpr int CMD_HELP_CURRENT_MODE = 32801;
 inline constexpr int CMD_HELP_KEYS = 32802;
@@ -25,3 +25,7 @@ inline constexpr int CMD_HINT = 32804;
 inline constexpr int CMD_CHECK_MISTAKES = 32805;
 inline constexpr int CMD_MAKE_PUZZLE = 32806;
 inline constexpr int CMD_EXPLAIN = 32820;
+inline constexpr int CMD_REDO = 32807;
+inline constexpr int CMD_FILL_FINISHED_LINES = 32808;
+inline constexpr int CMD_SHOW_LINE_PROGRESS = 32809;
+inline constexpr int CMD_SHOW_PLACED_FLEET = 32810;

@@ -54,7 +54,8 @@ class CExplanationDialog : public QDialog {
 public:
     explicit CExplanationDialog(const ComposedPuzzle& puzzle, QWidget* parent = nullptr);
 
-    bool working() const { return job_.running(); }
+    // Until the explanation is worked out and shown.
+    bool working() const { return boards_.empty(); }
     int stepCount() const { return int(explanation_.steps.size()); }
     int shownStep() const { return shown_; }
     // Shows the board after `step` steps (0: the start), within the count.

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QTimer>
 
+#include "app/display_settings.h"
 #include "app/platform.h"
 #include "app/recent_files.h"
 #include "app/tavrolin_app.h"
@@ -54,10 +55,16 @@ CMainFrame::CMainFrame(PuzzleSession& session, CTavrolinApp& app, QWidget* paren
     view_->setFocus();
     connect(view_, &CTavrolinView::fitRequested, this, &CMainFrame::fitToBoard);
 
+    view_->setDisplayOptions(savedDisplayOptions());
     buildMenuBar();
+    updateCommandStates();
 
     // While the solver works, the menus and their shortcuts rest.
-    connect(view_, &CTavrolinView::solvingChanged, menuBar(), [this](bool solving) { menuBar()->setEnabled(!solving); });
+    connect(view_, &CTavrolinView::solvingChanged, menuBar(), [this](bool solving) {
+        menuBar()->setEnabled(!solving);
+        updateCommandStates();
+    });
+    connect(view_, &CTavrolinView::sessionChanged, this, &CMainFrame::updateCommandStates);
 
     connect(view_, &CTavrolinView::playerSolved, this,
             [this] { showMessage(this, QStringLiteral("正解です！"), MessageKind::Information); });
@@ -95,14 +102,34 @@ void CMainFrame::addCommand(QWidget* menu, const WindowCommand& command)
     auto* action = new QAction(menuItemText(command), menu);
     action->setData(command.id);
     action->setShortcut(command.shortcut);
+    action->setCheckable(command.checked != nullptr);
     connect(action, &QAction::triggered, this, [this, id = command.id] { routeCommand(id); });
     menu->addAction(action);
+    commandActions_.push_back(action);
+}
+
+void CMainFrame::updateCommandStates()
+{
+    for (QAction* action : commandActions_) {
+        const WindowCommand* command = findWindowCommand(action->data().toInt());
+        action->setEnabled(!command->enabled || command->enabled(*this));
+        if (command->checked) action->setChecked(command->checked(*this));
+    }
 }
 
 void CMainFrame::routeCommand(int command)
 {
     if (view_->solving()) return;
     if (const WindowCommand* found = findWindowCommand(command)) found->run(*this);
+    updateCommandStates();
+}
+
+void CMainFrame::toggleDisplayOption(bool DisplayOptions::*option)
+{
+    DisplayOptions options = view_->displayOptions();
+    options.*option = !(options.*option);
+    view_->setDisplayOptions(options);
+    rememberDisplayOptions(options);
 }
 
 void CMainFrame::fitToBoard()
@@ -181,4 +208,5 @@ void CMainFrame::fillRecentFilesMenu(QMenu* menu)
 void CMainFrame::openFile(const QString& path)
 {
     if (!view_->solving() && offerToSaveChanges(session_, *view_)) openPuzzleFile(session_, *view_, path);
+    updateCommandStates();
 }

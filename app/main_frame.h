@@ -1,12 +1,15 @@
 // The main window: the menu bar and the shortcuts of the window's command
 // table, and the view as its client area. A puzzle file dropped on the
 // window, or chosen from the recent-files list at the end of the file menu,
-// is loaded.
+// is loaded. The display options start as the user last left them.
 #pragma once
+
+#include <vector>
 
 #include <QMainWindow>
 
 #include "play/puzzle_session.h"
+#include "view/display_options.h"
 
 class CTavrolinApp;
 class CTavrolinView;
@@ -28,6 +31,9 @@ public:
     // nothing runs while the solver works, nor for a number not in it.
     void routeCommand(int command);
 
+    // Turns one of the view's display options on or off, and remembers it.
+    void toggleDisplayOption(bool DisplayOptions::*option);
+
 protected:
     // The close box ends the program at once, a running solve included,
     // once the user has answered whether to save unsaved changes.
@@ -41,6 +47,8 @@ private:
     // The menus, their items and the shortcuts, from the command table.
     void buildMenuBar();
     void addCommand(QWidget* menu, const WindowCommand& command);
+    // Greys the items that cannot be chosen now and checks the options on.
+    void updateCommandStates();
     // Made anew each time it opens, so that it shows the list as it is now.
     void fillRecentFilesMenu(QMenu* menu);
     void openFile(const QString& path);
@@ -52,4 +60,5 @@ private:
     CTavrolinApp& app_;
     CTavrolinView* view_;
     QScrollArea* scroller_;
+    std::vector<QAction*> commandActions_;
 };

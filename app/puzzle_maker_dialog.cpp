@@ -1,6 +1,7 @@
 #include "app/puzzle_maker_dialog.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,13 +97,20 @@ CPuzzleMakerDialog::CPuzzleMakerDialog(int width, int height, QWidget* parent)
     form->addRow(QStringLiteral("ｼｰﾄﾞ"), seed_);
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("作成"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
+    QPushButton* make = buttons->addButton(QStringLiteral("作成"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+
+    // Tab goes down the form as it reads, the fleet from left to right,
+    // instead of in the order the fields were made.
+    std::vector<QWidget*> order{width_, height_};
+    for (const int kind : FLEET_ORDER) order.push_back(fleet_[std::size_t(kind)]);
+    order.insert(order.end(), {level_, removeNumbers_, seed_, make, cancel});
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void CPuzzleMakerDialog::followDefaultFleet()

@@ -1,13 +1,12 @@
 #include "app/recent_files.h"
 
 #include <QFileInfo>
-#include <QSettings>
+
+#include "app/user_settings.h"
 
 namespace {
 
 const QString RECENT_FILES_KEY = QStringLiteral("recentFiles");
-
-QSettings userSettings() { return QSettings(QSettings::UserScope, QStringLiteral("tavrolin"), QStringLiteral("tavrolin")); }
 
 }  // namespace
 

@@ -1,6 +1,5 @@
-// The list of recently used puzzle files, the one thing the program keeps
-// in the user's settings (QSettings, organisation and application
-// "tavrolin": ~/.config/tavrolin/tavrolin.conf on Linux).
+// The list of recently used puzzle files, kept in the user's settings
+// (app/user_settings.h).
 #pragma once
 
 #include <QStringList>

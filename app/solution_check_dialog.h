@@ -13,13 +13,24 @@
 class QLabel;
 class QPushButton;
 
-// A small picture of a solved board; marked cells get a red frame.
+// A small picture of a solved board; marked cells get a red frame. Its
+// cells are as large as the screen lets them be (fitBoardPictures).
 class CBoardPicture : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr int LARGEST_CELL = 14;  // pixels a cell takes where there is room
+    static constexpr int SMALLEST_CELL = 4;  // still shows a piece and a red frame
+
     CBoardPicture(const ComposedPuzzle& puzzle, const CellTable& board, const std::vector<BoardCell>& marked,
                   QWidget* parent = nullptr);
+
+    void setCell(int pixels);
+    int cell() const { return cell_; }
+    int columns() const { return width_; }
+    int rows() const { return height_; }
+    // Where the cell is drawn, in the picture's pixels.
+    QRect cellArea(const BoardCell& cell) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,9 +38,16 @@ protected:
 private:
     int width_;
     int height_;
+    int cell_ = LARGEST_CELL;
     CellTable board_;
     std::vector<BoardCell> marked_;
 };
+
+// Gives the dialog's board pictures, laid out side by side in one row, the
+// largest cells (up to LARGEST_CELL) with which the whole dialog, its frame
+// included, fits the available area of its screen, and moves the dialog
+// into that area; for any dialog that shows boards side by side.
+void fitBoardPictures(QDialog& dialog, const QList<CBoardPicture*>& pictures);
 
 // Changes nothing of the puzzle. Cancel (or Esc) while it works stops the
 // check and closes the dialog.

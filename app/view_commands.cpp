@@ -6,6 +6,7 @@
 #include "app/puzzle_maker_dialog.h"
 #include "app/recent_files.h"
 #include "app/solution_check_dialog.h"
+#include "model/puzzle_file.h"
 #include "model/text_export.h"
 #include "play/puzzle_session.h"
 #include "view/tavrolin_view.h"
@@ -15,16 +16,36 @@ namespace {
 const FileType PUZZLE_FILES{QStringLiteral("Data Files"), QStringLiteral("*.tvr"), QStringLiteral("tvr")};
 const FileType TEXT_FILES{QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ"), QStringLiteral("*.txt"), QStringLiteral("txt")};
 
-// A file that cannot be read or written: the message names it and says why;
-// the puzzle stays on screen as it was.
-void reportFileFailure(CTavrolinView& view, const QString& heading, const QString& path, const std::string& reason)
+// Why a file could not be read or written, as the window says it.
+QString problemText(FileProblem problem)
 {
-    showMessage(&view, QStringLiteral("%1\n%2\n(%3)").arg(heading, path, QString::fromStdString(reason)));
+    switch (problem) {
+    case FileProblem::NoFileName: return QStringLiteral("ファイル名がありません");
+    case FileProblem::NotFound: return QStringLiteral("ファイルまたはフォルダが見つかりません");
+    case FileProblem::NoPermission: return QStringLiteral("アクセスする権限がありません");
+    case FileProblem::IsFolder: return QStringLiteral("ファイルではなくフォルダです");
+    case FileProblem::BrokenLink: return QStringLiteral("リンク先のファイルがありません");
+    case FileProblem::NotRegularFile: return QStringLiteral("普通のファイルではありません");
+    case FileProblem::TooLarge:
+        return QStringLiteral("問題ファイルにしては大きすぎます（%1 バイトを超えています）").arg(PUZZLE_FILE_MAX_DISK_SIZE);
+    case FileProblem::DiskFull: return QStringLiteral("ディスクに空きがありません");
+    case FileProblem::EndsEarly: return QStringLiteral("ファイルが途中で終わっています");
+    case FileProblem::NotPuzzleFile: return QStringLiteral("問題ファイルではないか、壊れています");
+    case FileProblem::SystemError: break;
+    }
+    return QStringLiteral("システムのエラーで読み書きできません");
 }
 
-void reportWriteFailure(CTavrolinView& view, const QString& path, const std::string& reason)
+// A file that cannot be read or written: the message names it and says why;
+// the puzzle stays on screen as it was.
+void reportFileFailure(CTavrolinView& view, const QString& heading, const QString& path, const FileFailure& failure)
 {
-    reportFileFailure(view, QStringLiteral("ファイルに書き込めません。"), path, reason);
+    showMessage(&view, QStringLiteral("%1\n%2\n（%3）").arg(heading, path, problemText(failure.problem)));
+}
+
+void reportWriteFailure(CTavrolinView& view, const QString& path, const FileFailure& failure)
+{
+    reportFileFailure(view, QStringLiteral("ファイルに書き込めません。"), path, failure);
 }
 
 // The one load routine of the window: the load command, the command line,
@@ -93,11 +114,12 @@ void onCheckSolutions(PuzzleSession& session, CTavrolinView& view)
 }
 
 // The open puzzle is replaced only by a puzzle made; the composer is asked
-// about unsaved work before the maker starts.
+// about unsaved work before filling in the maker's settings.
 void onMakePuzzle(PuzzleSession& session, CTavrolinView& view)
 {
+    if (!offerToSaveChanges(session, view)) return;
     CPuzzleMakerDialog settings(session.puzzle().boardWidth, session.puzzle().boardHeight, &view);
-    if (runModal(settings) != ID_OK || !offerToSaveChanges(session, view)) return;
+    if (runModal(settings) != ID_OK) return;
     const MakerOptions options = settings.options();
     CPuzzleMakerProgress progress(options, &view);
     progress.exec();

@@ -32,7 +32,7 @@ void onExplain(PuzzleSession& session, CTavrolinView& view);
 // Shows the dialog that counts the puzzle's solutions.
 void onCheckSolutions(PuzzleSession& session, CTavrolinView& view);
 
-// Asks for the maker's settings, then whether to save unsaved changes, and
+// Asks whether to save unsaved changes, then for the maker's settings, and
 // makes a puzzle with its progress shown; the open puzzle is replaced only
 // by a puzzle made.
 void onMakePuzzle(PuzzleSession& session, CTavrolinView& view);

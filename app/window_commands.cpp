@@ -85,30 +85,51 @@ const WindowCommand WINDOW_COMMANDS[] = {
              showDialog<CSolveHelpDialog>(&window);
          }
      },
-     {2, "今のモードの操作方法を表示します．"}},
+     {4, "今のモードの操作方法を表示します．"}},
     {CMD_HELP_KEYS, MenuPlace::Help, Separator::None, "ｷｰﾎﾞｰﾄﾞ操作(&K)", NO_SHORTCUT,
      [](CMainFrame& window) { showDialog<CKeysHelpDialog>(&window); },
      NO_KEY_HELP},
 
     {CMD_UNDO, MenuPlace::Edit, Separator::None, "元に戻す(&U)", ctrl(Qt::Key_Z),
      [](CMainFrame& window) { window.view()->showUpdate(window.session().undo()); },
-     {1, "元に戻します．"}},
+     {1, "元に戻します．"},
+     [](const CMainFrame& window) { return window.session().canUndo(); }},
 
     {CMD_MAKE_PUZZLE, MenuPlace::Tools, Separator::None, "問題の自動作成(&G)...", ctrl(Qt::Key_G),
      [](CMainFrame& window) { onMakePuzzle(window.session(), *window.view()); },
-     {6, "問題を自動で作成します．"}},
+     {8, "問題を自動で作成します．"}},
     {CMD_CHECK_SOLUTIONS, MenuPlace::Tools, Separator::None, "解の数を調べる(&C)...", ctrl(Qt::Key_K),
      [](CMainFrame& window) { onCheckSolutions(window.session(), *window.view()); },
-     {5, "問題の解の数を調べます．"}},
+     {7, "問題の解の数を調べます．"}},
     {CMD_HINT, MenuPlace::Tools, Separator::Before, "ﾋﾝﾄ(&H)", ctrl(Qt::Key_H),
      [](CMainFrame& window) { window.view()->showUpdate(window.session().hint()); },
-     {3, "ヒントを表示します．もう一度で駒を置きます．"}},
+     {5, "ヒントを表示します．もう一度で駒を置きます．"}},
     {CMD_CHECK_MISTAKES, MenuPlace::Tools, Separator::None, "間違いﾁｪｯｸ(&M)", ctrl(Qt::Key_M),
      [](CMainFrame& window) { window.view()->showUpdate(window.session().checkMistakes()); },
-     {4, "間違っている駒を赤で示します．"}},
+     {6, "間違っている駒を赤で示します．"}},
     {CMD_EXPLAIN, MenuPlace::Tools, Separator::None, "解き方を見る(&E)...", ctrl(Qt::Key_E),
      [](CMainFrame& window) { onExplain(window.session(), *window.view()); },
-     {7, "解き方を一手ずつ表示します．"}},
+     {9, "解き方を一手ずつ表示します．"}},
+
+    {CMD_REDO, MenuPlace::Edit, Separator::None, "やり直し(&R)", ctrl(Qt::Key_Y),
+     [](CMainFrame& window) { window.view()->showUpdate(window.session().redo()); },
+     {2, "元に戻したことをやり直します．"},
+     [](const CMainFrame& window) { return window.session().canRedo(); }},
+    {CMD_FILL_FINISHED_LINES, MenuPlace::Edit, Separator::Before, "数字に達した線を海で埋める(&L)", ctrl(Qt::Key_L),
+     [](CMainFrame& window) { window.view()->showUpdate(window.session().fillFinishedLines()); },
+     {3, "数字に達した線の残りの升を海にします．"},
+     [](const CMainFrame& window) { return window.session().puzzle().editMode != MODE_CREATE; }},
+
+    {CMD_SHOW_LINE_PROGRESS, MenuPlace::View, Separator::None, "線の数字の達成を色で示す(&N)", NO_SHORTCUT,
+     [](CMainFrame& window) { window.toggleDisplayOption(&DisplayOptions::lineProgress); },
+     NO_KEY_HELP,
+     nullptr,
+     [](const CMainFrame& window) { return window.view()->displayOptions().lineProgress; }},
+    {CMD_SHOW_PLACED_FLEET, MenuPlace::View, Separator::None, "置いた船の数を示す(&F)", NO_SHORTCUT,
+     [](CMainFrame& window) { window.toggleDisplayOption(&DisplayOptions::placedFleet); },
+     NO_KEY_HELP,
+     nullptr,
+     [](const CMainFrame& window) { return window.view()->displayOptions().placedFleet; }},
 };
 
 const MenuTitle MENU_BAR[] = {
@@ -117,6 +138,7 @@ const MenuTitle MENU_BAR[] = {
     {MenuPlace::Help, "ﾍﾙﾌﾟ(&H)", nullptr},
     {MenuPlace::Edit, "編集(&E)", nullptr},
     {MenuPlace::Tools, "ﾂｰﾙ(&T)", nullptr},
+    {MenuPlace::View, "表示(&V)", nullptr},
 };
 
 // As the menus and the key help write a shortcut, on every platform.

@@ -1,7 +1,8 @@
 // The window's commands in one table. Each entry holds a command's number,
 // its menu item (the menu, a separator before it, its text and shortcut),
-// what it does, and its line in the key-help dialog. The menu bar, the
-// routing of command numbers and the key-help dialog are built from it.
+// what it does, its line in the key-help dialog, and when its item can be
+// chosen and shows a check. The menu bar, the routing of command numbers
+// and the key-help dialog are built from it.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@ enum class MenuPlace : std::uint8_t {
     Help,
     Edit,
     Tools,
+    View,
 };
 
 enum class Separator : std::uint8_t {
@@ -43,6 +45,11 @@ struct WindowCommand {
     QKeySequence shortcut;  // empty: none
     void (*run)(CMainFrame& window);
     KeyHelp keyHelp;
+    // Whether the item and its shortcut can be chosen now; nullptr: always.
+    bool (*enabled)(const CMainFrame& window) = nullptr;
+    // For an option the item turns on and off, whether it is on; nullptr:
+    // the item is a plain command.
+    bool (*checked)(const CMainFrame& window) = nullptr;
 };
 
 // A pop-up menu of the bar, or the place of the bar's own command.

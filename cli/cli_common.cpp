@@ -20,7 +20,7 @@ int usageError(const CliCommand& command, const std::string& reason)
 bool loadPuzzleOrReport(PuzzleSession& session, const std::string& path)
 {
     const LoadOutcome outcome = session.load(path);
-    if (!outcome.loaded) reportError(path, outcome.error);
+    if (!outcome.loaded) reportError(path, outcome.error.reason);
     return outcome.loaded;
 }
 

@@ -90,7 +90,7 @@ int runGenerate(const Arguments& arguments)
     PuzzleSession session(state);
     session.made(result.made->puzzle);
     if (auto error = session.save(output)) {
-        reportError(output, *error);
+        reportError(output, error->reason);
         return EXIT_USAGE_OR_FILE;
     }
     std::cout << "level: " << levelName(result.made->level) << "\nseed: " << options.seed << '\n';

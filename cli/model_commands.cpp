@@ -68,7 +68,7 @@ int runText(const Arguments& arguments)
     if (!loadPuzzleOrReport(session, arguments[0])) return EXIT_USAGE_OR_FILE;
     const PuzzleState& puzzle = session.puzzle();
     if (auto error = writeTextExport(puzzle, arguments[1])) {
-        reportError(arguments[1], *error);
+        reportError(arguments[1], error->reason);
         return EXIT_USAGE_OR_FILE;
     }
     return EXIT_OK;

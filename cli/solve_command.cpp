@@ -56,7 +56,7 @@ int runSolve(const Arguments& arguments)
     }
     if (!output.empty()) {
         if (auto error = session.save(output)) {
-            reportError(output, *error);
+            reportError(output, error->reason);
             return EXIT_USAGE_OR_FILE;
         }
     }

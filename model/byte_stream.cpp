@@ -15,7 +15,24 @@ namespace {
 constexpr std::uint8_t CR = 13;
 constexpr std::uint8_t LF = 10;
 
-std::string errnoText() { return std::strerror(errno); }
+// The failure that errno names.
+FileFailure systemFailure()
+{
+    const int error = errno;
+    FileProblem problem = FileProblem::SystemError;
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: problem = FileProblem::NotFound; break;
+    case EACCES:
+    case EPERM:
+    case EROFS: problem = FileProblem::NoPermission; break;
+    case EISDIR: problem = FileProblem::IsFolder; break;
+    case ENOSPC:
+    case EDQUOT: problem = FileProblem::DiskFull; break;
+    default: break;
+    }
+    return {problem, std::strerror(error)};
+}
 
 // The file a save replaces: the target itself, or the file a link leads
 // to. `existing` tells whether it is there; its mode is then in `status`.
@@ -25,22 +42,24 @@ struct SaveTarget {
     struct stat status {};
 };
 
-std::optional<std::string> findSaveTarget(const std::string& path, SaveTarget& target)
+std::optional<FileFailure> findSaveTarget(const std::string& path, SaveTarget& target)
 {
-    if (path.empty()) return std::string("no file name");
+    if (path.empty()) return FileFailure{FileProblem::NoFileName, "no file name"};
     target.path = path;
     struct stat link {};
     if (lstat(path.c_str(), &link) != 0) {
-        return errno == ENOENT ? std::nullopt : std::optional(errnoText());
+        return errno == ENOENT ? std::nullopt : std::optional(systemFailure());
     }
     if (S_ISLNK(link.st_mode)) {
         std::error_code error;
         target.path = std::filesystem::canonical(path, error).string();
-        if (error) return "is a link to a file that cannot be reached (" + error.message() + ")";
+        if (error) {
+            return FileFailure{FileProblem::BrokenLink, "is a link to a file that cannot be reached (" + error.message() + ")"};
+        }
     }
-    if (stat(target.path.c_str(), &target.status) != 0) return errnoText();
-    if (S_ISDIR(target.status.st_mode)) return std::string("is a folder");
-    if (!S_ISREG(target.status.st_mode)) return std::string("is not a regular file");
+    if (stat(target.path.c_str(), &target.status) != 0) return systemFailure();
+    if (S_ISDIR(target.status.st_mode)) return FileFailure{FileProblem::IsFolder, "is a folder"};
+    if (!S_ISREG(target.status.st_mode)) return FileFailure{FileProblem::NotRegularFile, "is not a regular file"};
     target.existing = true;
     return std::nullopt;
 }
@@ -115,22 +134,22 @@ ReadResult readFileBytes(const std::string& path, std::size_t limit)
     ReadResult result;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
-        result.error = errnoText();
+        result.error = systemFailure();
         return result;
     }
     result.bytes.resize(limit + 1);
     const std::size_t got = std::fread(result.bytes.data(), 1, result.bytes.size(), file);
     result.bytes.resize(got);
     if (std::ferror(file)) {
-        result.error = errnoText();
+        result.error = systemFailure();
     } else if (got > limit) {
-        result.error = "larger than " + std::to_string(limit) + " bytes";
+        result.error = FileFailure{FileProblem::TooLarge, "larger than " + std::to_string(limit) + " bytes"};
     }
     std::fclose(file);
     return result;
 }
 
-std::optional<std::string> writeFileReplacing(const std::string& path, const Bytes& bytes)
+std::optional<FileFailure> writeFileReplacing(const std::string& path, const Bytes& bytes)
 {
     SaveTarget target;
     if (auto refused = findSaveTarget(path, target)) return refused;
@@ -139,15 +158,15 @@ std::optional<std::string> writeFileReplacing(const std::string& path, const Byt
 
     std::string temporary;
     const int fd = createPrivateFile(folder, temporary);
-    if (fd < 0) return errnoText();
-    std::optional<std::string> error;
+    if (fd < 0) return systemFailure();
+    std::optional<FileFailure> error;
     if (target.existing && fchmod(fd, target.status.st_mode & 0777) != 0) {
-        error = errnoText();
+        error = systemFailure();
     } else if (!writeAll(fd, bytes) || fsync(fd) != 0) {
-        error = errnoText();
+        error = systemFailure();
     }
-    if (close(fd) != 0 && !error) error = errnoText();
-    if (!error && std::rename(temporary.c_str(), target.path.c_str()) != 0) error = errnoText();
+    if (close(fd) != 0 && !error) error = systemFailure();
+    if (!error && std::rename(temporary.c_str(), target.path.c_str()) != 0) error = systemFailure();
     if (error) {
         unlink(temporary.c_str());
         return error;

@@ -17,10 +17,33 @@ Bytes toTextMode(const Bytes& logical);
 // What a text-mode stream reads back: each 13 right before a 10 is dropped.
 Bytes fromTextMode(const Bytes& onDisk);
 
-// The file's bytes, or the reason it could not be read.
+// Why a file could not be read or written: a code that each front end
+// words in its own language, and the reason in English.
+enum class FileProblem : std::uint8_t {
+    NoFileName,
+    NotFound,        // the file, or a folder on its path, is not there
+    NoPermission,    // the system refuses the access (a read-only disk too)
+    IsFolder,
+    BrokenLink,      // a link that leads to no file
+    NotRegularFile,  // a device, a pipe or a socket
+    TooLarge,        // longer than the reader takes
+    DiskFull,
+    EndsEarly,       // a puzzle file cut short
+    NotPuzzleFile,   // bytes after a puzzle file's end, or a value out of range
+    SystemError,     // any other error the system reports
+};
+
+struct FileFailure {
+    FileProblem problem;
+    std::string reason;  // in English, for the command-line tool
+
+    bool operator==(const FileFailure&) const = default;
+};
+
+// The file's bytes, or why they could not be read.
 struct ReadResult {
     Bytes bytes;
-    std::optional<std::string> error;
+    std::optional<FileFailure> error;
 };
 
 // Reads the whole file when it holds at most `limit` bytes. A longer file
@@ -36,5 +59,5 @@ ReadResult readFileBytes(const std::string& path, std::size_t limit);
 // new one gets 0666 less the umask. A target that is a symbolic link stays
 // a link: the file it leads to is replaced. A target that exists but is not
 // a regular file (a folder, a device, a link to nothing) is refused.
-// Returns the reason on failure.
-std::optional<std::string> writeFileReplacing(const std::string& path, const Bytes& bytes);
+// Returns why on failure.
+std::optional<FileFailure> writeFileReplacing(const std::string& path, const Bytes& bytes);

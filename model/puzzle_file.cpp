@@ -162,7 +162,7 @@ Bytes encodePuzzleFile(const PuzzleState& state)
     return writer.take();
 }
 
-std::optional<std::string> decodePuzzleFile(const Bytes& logical, PuzzleState& into)
+std::optional<FileFailure> decodePuzzleFile(const Bytes& logical, PuzzleState& into)
 {
     Reader reader(logical);
     into.editMode = static_cast<Mode>(reader.raw());
@@ -175,11 +175,13 @@ std::optional<std::string> decodePuzzleFile(const Bytes& logical, PuzzleState& i
     auto readOne = [&reader](auto& field) { field = static_cast<std::remove_reference_t<decltype(field)>>(reader.offsetByte()); };
     walkTables(readOne, into);
     into.solveStatus = static_cast<Status>(reader.raw());
-    if (reader.endedEarly()) return std::string("the file ends early");
+    if (reader.endedEarly()) return FileFailure{FileProblem::EndsEarly, "the file ends early"};
     // The closing line feeds carry nothing, and a file cut before them loses
     // nothing; anything else after the status is not part of a puzzle file.
-    if (!reader.onlyLineFeedsLeft(CLOSING_LINE_FEEDS)) return std::string("not a puzzle file (bytes after its end)");
-    if (auto invalid = findInvalidValue(into)) return "not a puzzle file (" + *invalid + ")";
+    if (!reader.onlyLineFeedsLeft(CLOSING_LINE_FEEDS)) {
+        return FileFailure{FileProblem::NotPuzzleFile, "not a puzzle file (bytes after its end)"};
+    }
+    if (auto invalid = findInvalidValue(into)) return FileFailure{FileProblem::NotPuzzleFile, "not a puzzle file (" + *invalid + ")"};
     return std::nullopt;
 }
 
@@ -188,12 +190,10 @@ LoadOutcome loadPuzzleFile(PuzzleState& state, const std::string& path)
     LoadOutcome outcome;
     const ReadResult file = readFileBytes(path, PUZZLE_FILE_MAX_DISK_SIZE);
     PuzzleState decoded = state;
-    if (file.error) {
-        outcome.error = *file.error;
-    } else if (auto invalid = decodePuzzleFile(fromTextMode(file.bytes), decoded)) {
-        outcome.error = *invalid;
-    }
-    if (!outcome.error.empty()) {
+    std::optional<FileFailure> failure = file.error;
+    if (!failure) failure = decodePuzzleFile(fromTextMode(file.bytes), decoded);
+    if (failure) {
+        outcome.error = *failure;
         state.solveStatus = STATUS_READ_ERROR;
         return outcome;
     }
@@ -205,7 +205,7 @@ LoadOutcome loadPuzzleFile(PuzzleState& state, const std::string& path)
     return outcome;
 }
 
-std::optional<std::string> savePuzzleFile(const PuzzleState& state, const std::string& path)
+std::optional<FileFailure> savePuzzleFile(const PuzzleState& state, const std::string& path)
 {
     return writeFileReplacing(path, toTextMode(encodePuzzleFile(state)));
 }

@@ -21,14 +21,14 @@ Bytes encodePuzzleFile(const PuzzleState& state);
 
 // Decodes logical bytes into `into`, which keeps every field the file does
 // not carry. The four closing line feeds may be missing, in part or whole.
-// Returns the reason when the bytes end early, go on with anything but those
-// line feeds after the status, or hold a value outside the ranges the
-// program can use; `into` may then be half written.
-std::optional<std::string> decodePuzzleFile(const Bytes& logical, PuzzleState& into);
+// Returns why when the bytes end early, go on with anything but those line
+// feeds after the status, or hold a value outside the ranges the program
+// can use; `into` may then be half written.
+std::optional<FileFailure> decodePuzzleFile(const Bytes& logical, PuzzleState& into);
 
 struct LoadOutcome {
     bool loaded = false;
-    std::string error;  // why the file was not loaded
+    FileFailure error{FileProblem::SystemError, {}};  // why the file was not loaded
 };
 
 // Loads a puzzle file, reading no more of it than a puzzle file can hold.
@@ -39,5 +39,5 @@ struct LoadOutcome {
 LoadOutcome loadPuzzleFile(PuzzleState& state, const std::string& path);
 
 // Saves the state; an existing file is replaced only once the whole new
-// file is on disk (see writeFileReplacing). Returns the reason on failure.
-std::optional<std::string> savePuzzleFile(const PuzzleState& state, const std::string& path);
+// file is on disk (see writeFileReplacing). Returns why on failure.
+std::optional<FileFailure> savePuzzleFile(const PuzzleState& state, const std::string& path);

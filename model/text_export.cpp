@@ -75,7 +75,7 @@ Bytes textExportBytes(const PuzzleState& state)
     return toTextMode(toCp932(text));
 }
 
-std::optional<std::string> writeTextExport(const PuzzleState& state, const std::string& path)
+std::optional<FileFailure> writeTextExport(const PuzzleState& state, const std::string& path)
 {
     return writeFileReplacing(path, textExportBytes(state));
 }

@@ -16,5 +16,5 @@ std::vector<std::string> textPictureLines(const PuzzleState& state);
 Bytes textExportBytes(const PuzzleState& state);
 
 // Writes the export file; an existing file is replaced only once the whole
-// new file is on disk. Returns the reason on failure.
-std::optional<std::string> writeTextExport(const PuzzleState& state, const std::string& path);
+// new file is on disk. Returns why on failure.
+std::optional<FileFailure> writeTextExport(const PuzzleState& state, const std::string& path);

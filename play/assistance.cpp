@@ -20,7 +20,6 @@ AssistOutcome requestHint(PuzzleState& state, Assistance& assistance)
     AssistOutcome outcome;
     if (assistance.hintShown && assistance.current(state) && placeHint(state, assistance.hint)) {
         outcome.placed = true;
-        outcome.solved = isSolvedBoard(state);
         assistance.clearMarks(state);
         return outcome;
     }

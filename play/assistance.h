@@ -27,7 +27,6 @@ struct Assistance {
 
 struct AssistOutcome {
     bool placed = false;  // the hint's piece was placed as a move
-    bool solved = false;  // and that completed the board as a solution
 };
 
 // The hint command. When the hint shown is still current, places it as a

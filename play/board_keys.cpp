@@ -23,14 +23,14 @@ int steppedItem(const PuzzleState& state, int step)
 
 }  // namespace
 
-KeyOutcome chooseItemByKey(PuzzleState& state, WorkHistory& history, int item)
+KeyOutcome chooseItemByKey(PuzzleState& state, int item)
 {
     if (!paletteShows(state, item)) return {};
     const HitTarget target{HIT_PALETTE, item, 0, 0};
-    return {pressBoard(state, history, MouseButton::Left, target), false, target};
+    return {pressBoard(state, MouseButton::Left, target), false, target};
 }
 
-KeyOutcome pressKey(PuzzleState& state, WorkHistory& history, BoardCursor& cursor, BoardKey key)
+KeyOutcome pressKey(PuzzleState& state, BoardCursor& cursor, BoardKey key)
 {
     // A board made smaller may have left the cursor outside.
     cursor.x = std::clamp(cursor.x, 1, int(state.boardWidth));
@@ -47,10 +47,10 @@ KeyOutcome pressKey(PuzzleState& state, WorkHistory& history, BoardCursor& curso
     case BoardKey::Down: return moveTo(cursor.x, cursor.y + 1);
     case BoardKey::Left: return moveTo(cursor.x - 1, cursor.y);
     case BoardKey::Right: return moveTo(cursor.x + 1, cursor.y);
-    case BoardKey::Place: return {pressBoard(state, history, MouseButton::Left, cell), false, cell};
-    case BoardKey::Clear: return {pressBoard(state, history, MouseButton::Right, cell), false, cell};
-    case BoardKey::PreviousItem: return chooseItemByKey(state, history, steppedItem(state, -1));
-    case BoardKey::NextItem: return chooseItemByKey(state, history, steppedItem(state, 1));
+    case BoardKey::Place: return {pressBoard(state, MouseButton::Left, cell), false, cell};
+    case BoardKey::Clear: return {pressBoard(state, MouseButton::Right, cell), false, cell};
+    case BoardKey::PreviousItem: return chooseItemByKey(state, steppedItem(state, -1));
+    case BoardKey::NextItem: return chooseItemByKey(state, steppedItem(state, 1));
     }
     return {};
 }

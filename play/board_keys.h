@@ -32,8 +32,8 @@ struct KeyOutcome {
 
 // Acts on a key. The cursor stays on the board whatever its size; a key
 // that acts on the cursor's cell while the cursor is hidden only shows it.
-KeyOutcome pressKey(PuzzleState& state, WorkHistory& history, BoardCursor& cursor, BoardKey key);
+KeyOutcome pressKey(PuzzleState& state, BoardCursor& cursor, BoardKey key);
 
 // Chooses palette item `item` as a click on it would; nothing happens for an
 // item the mode's palette does not show.
-KeyOutcome chooseItemByKey(PuzzleState& state, WorkHistory& history, int item);
+KeyOutcome chooseItemByKey(PuzzleState& state, int item);

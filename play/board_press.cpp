@@ -1,7 +1,6 @@
 #include "play/board_press.h"
 
 #include "model/move_record.h"
-#include "play/mistake_check.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ PressOutcome leftInSolvingMode(PuzzleState& state, const HitTarget& target)
     cell.piece = pieceForItem(state.selectedItem);
     recordMove(state, target.x, target.y, PIECE_UNDECIDED);
     PressOutcome outcome = modeChanges ? REDRAW_ALL : REDRAW_TARGET;
-    outcome.solved = isSolvedBoard(state);
+    outcome.placed = true;
     return outcome;
 }
 
@@ -94,14 +93,12 @@ void clearAll(PuzzleState& state)
     state.selectedItem = ITEM_FIRST_NUMBER;
 }
 
-PressOutcome pressUpperButton(PuzzleState& state, WorkHistory& history)
+PressOutcome pressUpperButton(PuzzleState& state)
 {
-    const PuzzleState before = state;
     switch (state.editMode) {
     case MODE_CREATE:
     case MODE_SOLVED:
         clearAll(state);
-        history.keepCleared(before, state);
         break;
     case MODE_SOLVE:
         return {PressOutcome::REDRAW_ALL, true};
@@ -112,9 +109,8 @@ PressOutcome pressUpperButton(PuzzleState& state, WorkHistory& history)
     return REDRAW_ALL;
 }
 
-PressOutcome pressLowerButton(PuzzleState& state, WorkHistory& history)
+PressOutcome pressLowerButton(PuzzleState& state)
 {
-    const PuzzleState before = state;
     switch (state.editMode) {
     case MODE_CREATE:
         state.editMode = MODE_SOLVE;
@@ -125,13 +121,11 @@ PressOutcome pressLowerButton(PuzzleState& state, WorkHistory& history)
         state.selectedItem = ITEM_FIRST_NUMBER;
         state.solveStatus = STATUS_NONE;
         state.editMode = MODE_CREATE;
-        history.keepCleared(before, state);
         break;
     case MODE_SOLVE_MOVES:
     case MODE_SOLVED:
         clearPlayerCells(state);
         state.editMode = MODE_SOLVE;
-        history.keepCleared(before, state);
         break;
     }
     return REDRAW_ALL;
@@ -139,14 +133,13 @@ PressOutcome pressLowerButton(PuzzleState& state, WorkHistory& history)
 
 }  // namespace
 
-PressOutcome pressBoard(PuzzleState& state, WorkHistory& history, MouseButton button, const HitTarget& target,
-                        Click click)
+PressOutcome pressBoard(PuzzleState& state, MouseButton button, const HitTarget& target, Click click)
 {
     const bool onButton = target.kind == HIT_UPPER_BUTTON || target.kind == HIT_LOWER_BUTTON;
     if (onButton && click == Click::SecondOfDouble) return NOTHING;
     if (button == MouseButton::Left) {
-        if (target.kind == HIT_UPPER_BUTTON) return pressUpperButton(state, history);
-        if (target.kind == HIT_LOWER_BUTTON) return pressLowerButton(state, history);
+        if (target.kind == HIT_UPPER_BUTTON) return pressUpperButton(state);
+        if (target.kind == HIT_LOWER_BUTTON) return pressLowerButton(state);
         return state.editMode == MODE_CREATE ? leftInCreationMode(state, target) : leftInSolvingMode(state, target);
     }
     return state.editMode == MODE_CREATE ? rightInCreationMode(state, target) : rightInSolvingMode(state, target);

@@ -5,7 +5,6 @@
 
 #include "model/puzzle_state.h"
 #include "play/board_target.h"
-#include "play/work_history.h"
 
 enum class MouseButton { Left, Right };
 
@@ -22,12 +21,10 @@ struct PressOutcome {
     };
     Redraw redraw = REDRAW_NONE;
     bool startSolve = false;  // the automatic-solve button was pressed
-    bool solved = false;      // the player's move completed the board, and it is a solution
+    bool placed = false;      // a piece of the player's went onto an undecided cell
 
     bool operator==(const PressOutcome&) const = default;
 };
 
-// Acts on the target under a pressed button, by the mode. A button that
-// throws work away leaves the puzzle before it in `history`.
-PressOutcome pressBoard(PuzzleState& state, WorkHistory& history, MouseButton button, const HitTarget& target,
-                        Click click = Click::Single);
+// Acts on the target under a pressed button, by the mode.
+PressOutcome pressBoard(PuzzleState& state, MouseButton button, const HitTarget& target, Click click = Click::Single);

@@ -66,3 +66,24 @@ bool isSolvedBoard(const PuzzleState& state)
     // without building the SAT encoding.
     return DirectSearch(composedPart(state), 0).check(state.cells) == ExactAnswer::Found;
 }
+
+std::optional<CellTable> completedByFleet(const PuzzleState& state)
+{
+    PuzzleState completed = state;
+    int shipCells = 0;
+    for (int x = 1; x <= state.boardWidth; ++x) {
+        for (int y = 1; y <= state.boardHeight; ++y) {
+            const Piece piece = state.cells[x][y].piece;
+            if (piece == PIECE_UNDECIDED) {
+                completed.cells[x][y] = {PIECE_SEA, 0};
+            } else if (isShapedPiece(piece)) {
+                ++shipCells;
+            } else if (piece != PIECE_SEA) {
+                return std::nullopt;  // a ship cell of unsettled shape
+            }
+        }
+    }
+    // Counting first keeps the check off the boards of most moves.
+    if (shipCells != composedPart(state).shipCells() || !isSolvedBoard(completed)) return std::nullopt;
+    return completed.cells;
+}

@@ -1,6 +1,7 @@
 // Checks of the player's pieces against the solutions of the composed
-// puzzle, by the exact solver: which pieces no solution has, and whether a
-// complete board is solved.
+// puzzle, by the exact solver: which pieces no solution has, whether a
+// complete board is solved, and whether the ships on the board are a
+// solution's whole fleet.
 #pragma once
 
 #include <optional>
@@ -33,6 +34,12 @@ bool isBoardComplete(const PuzzleState& state);
 // Whether every cell of the board is decided and the board is a solution
 // of the composed puzzle.
 bool isSolvedBoard(const PuzzleState& state);
+
+// The board with its undecided cells made sea (as the player's pieces),
+// when the ship pieces on it, the given ones included, are exactly the
+// ship pieces of a solution of the composed puzzle and every other cell is
+// sea or undecided; nothing otherwise. A solved board comes back as it is.
+std::optional<CellTable> completedByFleet(const PuzzleState& state);
 
 // The player's pieces as conditions of the composed puzzle's exact solver.
 Conditions playerPieceConditions(ExactSolver& exact, const PuzzleState& state);

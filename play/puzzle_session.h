@@ -1,11 +1,12 @@
 // The puzzle being worked on and everything that happens to it, between the
 // front ends (the window, the command-line tool) and the core: presses and
-// keys, the take-back of moves and clears, hints and checks, the automatic
-// solve's begin, run, cancel and finish, loads, saves, a made puzzle and a
-// new size. It owns the work history (the move record lives in the puzzle),
-// the assistance with its analysis of the composed puzzle, and the keyboard
-// cursor; a front end forwards the user's input here, draws what the
-// session holds, and repaints what each call reports.
+// keys, undo and redo, hints and checks, the sea fill of finished lines,
+// the automatic solve's begin, run, cancel and finish, loads, saves, a made
+// puzzle and a new size. It owns the work history (the program's own undo
+// and redo; the move record of the one-move-back button lives in the
+// puzzle), the assistance with its analysis of the composed puzzle, and the
+// keyboard cursor; a front end forwards the user's input here, draws what
+// the session holds, and repaints what each call reports.
 #pragma once
 
 #include <optional>
@@ -17,6 +18,7 @@
 #include "play/assistance.h"
 #include "play/board_keys.h"
 #include "play/paint_preparation.h"
+#include "play/work_history.h"
 
 // What a call changed, for the front end to draw.
 struct SessionUpdate {
@@ -31,7 +33,10 @@ struct SessionUpdate {
     // cells are drawn again.
     std::optional<BoardCell> cursorLeft;
     bool solveStarted = false;  // the automatic solve began: runSolve() it, then finishSolve()
-    bool playerSolved = false;  // the player's move (or a placed hint) completed the board as a solution
+    // The player's move (a placed hint, a fill) completed the board as a
+    // solution, or left on it the whole fleet of a solution, and the other
+    // cells became sea.
+    bool playerSolved = false;
 
     bool operator==(const SessionUpdate&) const = default;
 };
@@ -51,14 +56,26 @@ public:
     SessionUpdate key(BoardKey key);
     // The palette item a key chooses, as a click on it would.
     SessionUpdate chooseItem(int item);
-    // Takes back the last clear while nothing changed since, else one move.
+    // Takes back the last change of either mode (a press, a key, a placed
+    // hint, a fill, a finished solve), or brings back the last one taken
+    // back. A load, a made puzzle and a new size start a new history.
     SessionUpdate undo();
+    SessionUpdate redo();
+    bool canUndo() const { return !solving_ && history_.canUndo(); }
+    bool canRedo() const { return !solving_ && history_.canRedo(); }
+    // In the solving modes, makes the undecided cells of every line whose
+    // number is reached sea, as one change.
+    SessionUpdate fillFinishedLines();
     // The hint: shows the next hint, or places the one shown as a move.
     SessionUpdate hint();
     // Marks the player's pieces that no solution has.
     SessionUpdate checkMistakes();
     // A line for the user where the hint's notice goes, until the board changes.
     SessionUpdate showNotice(const std::string& notice);
+    // A line of the program's own for the status line, while the status
+    // shows no message: that the last solve was stopped. It goes with the
+    // next change.
+    const std::string& statusNote() const { return statusNote_; }
 
     // The automatic solve, in three steps so that the middle one can run on
     // another thread: a press on its button begins it (the status line asks
@@ -76,8 +93,8 @@ public:
     // A puzzle file into the puzzle; a file that cannot be read keeps the
     // puzzle and leaves the read error on the status line.
     LoadOutcome load(const std::string& path);
-    // The puzzle into a file; the reason when it could not be written.
-    std::optional<std::string> save(const std::string& path);
+    // The puzzle into a file; why, when it could not be written.
+    std::optional<FileFailure> save(const std::string& path);
     // A puzzle the maker made replaces the puzzle, in creation mode; its
     // work counts as unsaved.
     void made(const ComposedPuzzle& puzzle);
@@ -94,10 +111,16 @@ public:
     bool hasUnsavedWork() const { return history_.hasUnsavedWork(state_); }
 
 private:
+    // After an action: a change becomes a step of the history; a piece the
+    // player placed may leave a solution's fleet, which then completes the
+    // board.
+    SessionUpdate afterAction(SessionUpdate update, bool placed);
     // Marks of a hint or a check go with the first change of the board.
     SessionUpdate afterChange(SessionUpdate update);
     SessionUpdate fromPress(const PressOutcome& outcome, const HitTarget& target);
     void beginSolve();
+    // A new puzzle (loaded, made, emptied): nothing to take back yet.
+    void startHistory();
 
     PuzzleState& state_;
     WorkHistory history_;
@@ -107,4 +130,5 @@ private:
     PuzzleState solveCopy_;  // what the solve works on
     CancelToken solveCancel_;
     std::optional<StopReason> solveStopped_;
+    std::string statusNote_;
 };

@@ -1,41 +1,57 @@
 #include "play/work_history.h"
 
 #include "model/composed_puzzle.h"
-#include "model/move_record.h"
 
 bool sameWork(const PuzzleState& a, const PuzzleState& b)
 {
     return composedPart(a) == composedPart(b) && filledCells(a) == filledCells(b);
 }
 
-void WorkHistory::keepCleared(const PuzzleState& before, const PuzzleState& after)
+void WorkHistory::startNew(const PuzzleState& state)
 {
-    beforeClear_ = before;
-    afterClear_ = after;
+    steps_.assign(1, state);
+    current_ = 0;
 }
 
-bool WorkHistory::canTakeBackClear(const PuzzleState& state) const
+bool WorkHistory::record(const PuzzleState& state)
 {
-    return afterClear_ && state.editMode == afterClear_->editMode && sameWork(state, *afterClear_);
-}
-
-bool WorkHistory::takeBackClear(PuzzleState& state)
-{
-    if (!canTakeBackClear(state)) return false;
-    state = *beforeClear_;
-    beforeClear_.reset();
-    afterClear_.reset();
+    if (steps_.empty()) {
+        startNew(state);
+        return false;
+    }
+    const PuzzleState& now = steps_[current_];
+    if (state.editMode == now.editMode && sameWork(state, now)) return false;
+    steps_.resize(current_ + 1);
+    steps_.push_back(state);
+    if (steps_.size() > STEPS_KEPT) steps_.erase(steps_.begin());
+    current_ = steps_.size() - 1;
     return true;
+}
+
+bool WorkHistory::undo(PuzzleState& state)
+{
+    if (!canUndo()) return false;
+    --current_;
+    restore(state);
+    return true;
+}
+
+bool WorkHistory::redo(PuzzleState& state)
+{
+    if (!canRedo()) return false;
+    ++current_;
+    restore(state);
+    return true;
+}
+
+void WorkHistory::restore(PuzzleState& state) const
+{
+    PuzzleState restored = steps_[current_];
+    restored.boardReady = state.boardReady;
+    restored.resizePending = state.resizePending;
+    state = restored;
 }
 
 void WorkHistory::markSaved(const PuzzleState& state) { saved_ = state; }
 
 bool WorkHistory::hasUnsavedWork(const PuzzleState& state) const { return !saved_ || !sameWork(state, *saved_); }
-
-bool takeBackOneStep(PuzzleState& state, WorkHistory& history)
-{
-    if (history.takeBackClear(state)) return true;
-    if (state.editMode != MODE_SOLVE_MOVES || state.moveCount == 0) return false;
-    takeMoveBack(state);
-    return true;
-}

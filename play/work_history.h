@@ -1,9 +1,12 @@
-// What keeps the user from losing work: one step back over a button that
-// threw work away, and whether the puzzle holds changes since it was last
-// saved, loaded or made new.
+// What keeps the user from losing work: the program's own history of the
+// puzzle, which takes back and brings again every change of either mode
+// (beside the move record the one-move-back button reads), and whether the
+// puzzle holds changes since it was last saved, loaded or made new.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "model/puzzle_state.h"
 
@@ -13,17 +16,27 @@ bool sameWork(const PuzzleState& a, const PuzzleState& b);
 
 class WorkHistory {
 public:
-    // A button that throws work away (全クリア, 最初に戻る, 作成モードへ)
-    // left `after`; `before` is the puzzle as it was.
-    void keepCleared(const PuzzleState& before, const PuzzleState& after);
+    // The oldest steps go beyond this many.
+    static constexpr std::size_t STEPS_KEPT = 1000;
 
-    // Whether the last clear can still be taken back: the puzzle is as the
-    // clear left it, in the same mode.
-    bool canTakeBackClear(const PuzzleState& state) const;
+    // A history that starts at `state`, with nothing to take back or bring
+    // again (a load, a made puzzle, a new board).
+    void startNew(const PuzzleState& state);
 
-    // Puts the puzzle back as it was before the last clear, once; false
-    // when that cannot be done.
-    bool takeBackClear(PuzzleState& state);
+    // After an action: when it changed the work or the mode, `state`
+    // becomes the next step and the steps that were taken back are gone.
+    // A change of anything else (the chosen palette item, a status) is no
+    // step. True when `state` became a step.
+    bool record(const PuzzleState& state);
+
+    bool canUndo() const { return current_ > 0; }
+    bool canRedo() const { return current_ + 1 < steps_.size(); }
+
+    // Puts the puzzle back as it was after the step before (its chosen
+    // palette item and status too), or forward to the step taken back last;
+    // false when there is none. The paint's deferred jobs stay as they are.
+    bool undo(PuzzleState& state);
+    bool redo(PuzzleState& state);
 
     // The puzzle was saved or loaded, or a new one was made.
     void markSaved(const PuzzleState& state);
@@ -31,12 +44,9 @@ public:
     bool hasUnsavedWork(const PuzzleState& state) const;
 
 private:
-    std::optional<PuzzleState> beforeClear_;
-    std::optional<PuzzleState> afterClear_;
+    void restore(PuzzleState& state) const;
+
+    std::vector<PuzzleState> steps_;  // the oldest first
+    std::size_t current_ = 0;         // the step the puzzle is at
     std::optional<PuzzleState> saved_;
 };
-
-// The undo command: takes back the last clear while nothing changed since,
-// else one move of the player, as the one-move-back button. False when there
-// is nothing to take back.
-bool takeBackOneStep(PuzzleState& state, WorkHistory& history);

@@ -1,9 +1,13 @@
 #include "view/board_painter.h"
 
+#include <optional>
+#include <vector>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
 
+#include "play/board_progress.h"
 #include "play/paint_preparation.h"
 
 // The compiled resource lives in a static library: register it by hand.
@@ -12,6 +16,10 @@ static void registerArtResources() { Q_INIT_RESOURCE(tavrolin); }
 namespace {
 
 const char* const FLEET_LABELS[FLEET_KINDS] = {"潜水艦数", "駆逐艦数", "巡洋艦数", "戦艦数", "空母数"};
+const char* const FLEET_NAMES[FLEET_KINDS] = {"潜水艦", "駆逐艦", "巡洋艦", "戦艦", "空母"};
+
+// Where the running solve's time and the placed fleet go: right of the title.
+constexpr ScreenPoint BESIDE_TITLE{TITLE_POSITION.x + SHEET_TITLE.width + 10, TITLE_POSITION.y + 3};
 
 QRect toQRect(const ScreenRect& rect) { return QRect(rect.x, rect.y, rect.width, rect.height); }
 
@@ -128,6 +136,83 @@ private:
     const QImage sheet_;
 };
 
+QRgb toQRgb(Rgb colour) { return qRgb(colour.red, colour.green, colour.blue); }
+
+// A line number reached is silver, one gone past red; so are the counts of
+// the placed fleet.
+std::optional<Rgb> progressColour(LineProgress progress)
+{
+    switch (progress) {
+    case LineProgress::Open: break;
+    case LineProgress::Met: return SILVER;
+    case LineProgress::Exceeded: return RED;
+    }
+    return std::nullopt;
+}
+
+// A line's numeral with its blue ink in another colour.
+QImage recolouredNumeral(const QImage& sheet, int number, Rgb ink)
+{
+    QImage numeral = sheet.copy(toQRect(numberBlock(number))).convertToFormat(QImage::Format_RGB32);
+    const QRgb blue = toQRgb(BLUE);
+    for (int y = 0; y < numeral.height(); ++y) {
+        for (int x = 0; x < numeral.width(); ++x) {
+            if (numeral.pixel(x, y) == blue) numeral.setPixel(x, y, toQRgb(ink));
+        }
+    }
+    return numeral;
+}
+
+void paintLineProgress(QPainter& painter, const PuzzleState& state)
+{
+    const QImage sheet = loadArt("sprites");
+    const auto paintNumeral = [&](int number, LineProgress progress, const ScreenRect& block) {
+        if (const auto ink = progressColour(progress)) {
+            painter.drawImage(QPoint(block.x, block.y), recolouredNumeral(sheet, number, *ink));
+        }
+    };
+    for (int x = 1; x <= state.boardWidth; ++x) paintNumeral(state.colClue[x], columnProgress(state, x), colClueRect(state, x));
+    for (int y = 1; y <= state.boardHeight; ++y) paintNumeral(state.rowClue[y], rowProgress(state, y), rowClueRect(state, y));
+}
+
+// "空母 1/1  戦艦 0/2 …" from the longest ship down, leaving out lengths the
+// fleet has none of and the board shows none of; in a smaller font where
+// the line would reach past the buttons.
+void paintPlacedFleet(QPainter& painter, const PuzzleState& state)
+{
+    constexpr int LARGEST_TEXT = 14;
+    constexpr int SMALLEST_TEXT = 9;
+    const FleetCounts placed = placedShips(state);
+    struct Entry {
+        QString text;
+        Rgb colour;
+    };
+    std::vector<Entry> entries;
+    for (int kind = FLEET_KINDS - 1; kind >= 0; --kind) {
+        const int count = state.fleet[kind].count;
+        if (count == 0 && placed[kind] == 0) continue;
+        const Rgb colour = placed[kind] > count ? RED : placed[kind] == count ? SILVER : WHITE;
+        entries.push_back(
+            {QStringLiteral("%1 %2/%3").arg(QString::fromUtf8(FLEET_NAMES[kind])).arg(placed[kind]).arg(count), colour});
+    }
+    QFont font = screenTextFont();
+    int gap = 0;
+    for (int size = LARGEST_TEXT;; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        gap = metrics.horizontalAdvance(QStringLiteral("  "));
+        int width = -gap;
+        for (const Entry& entry : entries) width += metrics.horizontalAdvance(entry.text) + gap;
+        if (size == SMALLEST_TEXT || BESIDE_TITLE.x + width <= lowerButtonRect(state).right()) break;
+    }
+    painter.setFont(font);
+    int x = BESIDE_TITLE.x;
+    for (const Entry& entry : entries) {
+        drawOpaqueText(painter, entry.text, {x, BESIDE_TITLE.y}, entry.colour);
+        x += QFontMetrics(font).horizontalAdvance(entry.text) + gap;
+    }
+}
+
 }  // namespace
 
 QImage loadArt(const char* name)
@@ -150,8 +235,7 @@ void paintSolveProgress(QPainter& painter, int seconds)
 {
     painter.save();
     painter.setFont(screenTextFont());
-    const ScreenPoint besideTitle{TITLE_POSITION.x + SHEET_TITLE.width + 10, TITLE_POSITION.y + 3};
-    drawOpaqueText(painter, QStringLiteral("経過 %1 秒（Esc で中止）").arg(seconds), besideTitle, YELLOW);
+    drawOpaqueText(painter, QStringLiteral("経過 %1 秒（Esc で中止）").arg(seconds), BESIDE_TITLE, YELLOW);
     painter.restore();
 }
 
@@ -183,6 +267,23 @@ void paintAssistance(QPainter& painter, const PuzzleState& state, const Assistan
     painter.setFont(font);
     const ScreenRect clues = colClueRect(state, 1);
     drawOpaqueText(painter, QString::fromStdString(assistance.notice), {TITLE_POSITION.x, clues.bottom() + 4}, YELLOW);
+    painter.restore();
+}
+
+void paintDisplayOptions(QPainter& painter, const PuzzleState& state, const DisplayOptions& options)
+{
+    if (state.editMode == MODE_CREATE) return;
+    painter.save();
+    if (options.lineProgress) paintLineProgress(painter, state);
+    if (options.placedFleet) paintPlacedFleet(painter, state);
+    painter.restore();
+}
+
+void paintStatusNote(QPainter& painter, const std::string& note)
+{
+    painter.save();
+    painter.setFont(screenTextFont());
+    drawOpaqueText(painter, QString::fromStdString(note), STATUS_TEXT_POSITION, YELLOW);
     painter.restore();
 }
 

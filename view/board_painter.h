@@ -9,6 +9,7 @@
 
 #include "play/assistance.h"
 #include "play/paint_preparation.h"
+#include "view/display_options.h"
 #include "view/sprite_layout.h"
 
 class QPainter;
@@ -35,6 +36,18 @@ void paintKeyCursor(QPainter& painter, const ScreenRect& cell);
 // in the teal band under the column numbers. Not part of the classic
 // screen, nor of the png command's picture.
 void paintAssistance(QPainter& painter, const PuzzleState& state, const Assistance& assistance);
+
+// The display options the user turned on, in the solving modes: the line
+// numbers whose line holds as many ship cells drawn silver, more drawn red;
+// and, right of the title, how many whole ships of each length are on the
+// board against the fleet's count (silver when all are there, red when
+// there are more). Not part of the classic screen, nor of the png
+// command's picture.
+void paintDisplayOptions(QPainter& painter, const PuzzleState& state, const DisplayOptions& options);
+
+// A note of the program's own on the status line, in the status messages'
+// colour, where the status shows none.
+void paintStatusNote(QPainter& painter, const std::string& note);
 
 // Draws the whole client area, after the paint's deferred jobs have run
 // (PuzzleSession::preparePaint), clearing it first when they say so.

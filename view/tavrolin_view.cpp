@@ -37,7 +37,12 @@ void CTavrolinView::paintEvent(QPaintEvent*)
     const PuzzleState& state = session_.puzzle();
     QPainter painter(this);
     paintView(painter, state, preparation);
-    if (solving()) paintSolveProgress(painter, solveJob_.elapsedSeconds());
+    if (solving()) {
+        paintSolveProgress(painter, solveJob_.elapsedSeconds());
+    } else {
+        paintDisplayOptions(painter, state, options_);
+    }
+    if (state.solveStatus == STATUS_NONE && !session_.statusNote().empty()) paintStatusNote(painter, session_.statusNote());
     const Assistance& assistance = session_.assistance();
     if (assistance.current(state)) paintAssistance(painter, state, assistance);
     const BoardCursor& cursor = session_.cursor();
@@ -56,12 +61,19 @@ void CTavrolinView::press(QMouseEvent* event, Click click)
     showUpdate(session_.press(button, hitTest(session_.puzzle(), point.x(), point.y()), click));
 }
 
+void CTavrolinView::setDisplayOptions(const DisplayOptions& options)
+{
+    options_ = options;
+    update();
+}
+
 void CTavrolinView::showUpdate(const SessionUpdate& update)
 {
     const ScreenRepaint repaint = repaintOf(session_.puzzle(), update);
-    if (repaint.kind == ScreenRepaint::Kind::Area) {
+    // A changed cell may change the marks of its lines and of the fleet.
+    if (repaint.kind == ScreenRepaint::Kind::Area && !options_.any()) {
         this->update(repaint.area.x, repaint.area.y, repaint.area.width, repaint.area.height);
-    } else if (repaint.kind == ScreenRepaint::Kind::Whole) {
+    } else if (repaint.kind != ScreenRepaint::Kind::Nothing) {
         this->update();
     }
     if (update.cursorLeft) {
@@ -71,6 +83,7 @@ void CTavrolinView::showUpdate(const SessionUpdate& update)
         }
     }
     if (update.solveStarted) startSolve();
+    emit sessionChanged();
     if (update.playerSolved) emit playerSolved();
 }
 

@@ -1,13 +1,15 @@
-// The view: the main window's client area. It draws the session's puzzle,
-// forwards mouse presses and keys to the session, draws what each call
-// changed, runs the automatic solve the session begins on a worker thread,
-// and asks its main window to fit the board when the paint says so.
+// The view: the main window's client area. It draws the session's puzzle
+// with the display options turned on, forwards mouse presses and keys to
+// the session, draws what each call changed, runs the automatic solve the
+// session begins on a worker thread, and asks its main window to fit the
+// board when the paint says so.
 #pragma once
 
 #include <QWidget>
 
 #include "play/puzzle_session.h"
 #include "view/background_job.h"
+#include "view/display_options.h"
 #include "view/screen_layout.h"
 
 class QShortcut;
@@ -28,6 +30,9 @@ public:
     // Ends a running solve at once and drops its result (the program ends).
     void abandonSolve();
 
+    const DisplayOptions& displayOptions() const { return options_; }
+    void setDisplayOptions(const DisplayOptions& options);
+
 signals:
     void solvingChanged(bool solving);
     // The board's size is new (start-up, a size change, a load): the main
@@ -35,6 +40,8 @@ signals:
     void fitRequested();
     // The player's move (or a placed hint) completed the board as a solution.
     void playerSolved();
+    // A call on the session was drawn: what the commands offer may differ.
+    void sessionChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,6 +59,7 @@ private:
     void finishSolve();
 
     PuzzleSession& session_;
+    DisplayOptions options_;
     QShortcut* cancelKey_;
     CBackgroundJob solveJob_;  // repaints the solve's running time each second
 };

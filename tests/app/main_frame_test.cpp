@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -13,6 +14,7 @@
 
 #include "app/commands.h"
 #include "app/dialogs.h"
+#include "app/display_settings.h"
 #include "app/main_frame.h"
 #include "app/platform.h"
 #include "app/tavrolin_app.h"
@@ -29,6 +31,7 @@ struct MenuEntry {
     const char* text;      // "-" for a separator
     int command;           // POPUP for a pop-up menu
     const char* shortcut;  // as Qt writes it; "" for none
+    bool enabled = true;
 };
 
 constexpr int POPUP = -1;
@@ -120,7 +123,10 @@ private slots:
             {1, "今のﾓｰﾄﾞの操作方法(&M)\tF1", CMD_HELP_CURRENT_MODE, "F1"},
             {1, "ｷｰﾎﾞｰﾄﾞ操作(&K)", CMD_HELP_KEYS, ""},
             {0, "編集(&E)", POPUP, ""},
-            {1, "元に戻す(&U)\tCtrl+Z", CMD_UNDO, "Ctrl+Z"},
+            {1, "元に戻す(&U)\tCtrl+Z", CMD_UNDO, "Ctrl+Z", false},  // nothing to take back yet
+            {1, "やり直し(&R)\tCtrl+Y", CMD_REDO, "Ctrl+Y", false},
+            {1, "-", 0, ""},
+            {1, "数字に達した線を海で埋める(&L)\tCtrl+L", CMD_FILL_FINISHED_LINES, "Ctrl+L", false},  // solving only
             {0, "ﾂｰﾙ(&T)", POPUP, ""},
             {1, "問題の自動作成(&G)...\tCtrl+G", CMD_MAKE_PUZZLE, "Ctrl+G"},
             {1, "解の数を調べる(&C)...\tCtrl+K", CMD_CHECK_SOLUTIONS, "Ctrl+K"},
@@ -128,11 +134,14 @@ private slots:
             {1, "ﾋﾝﾄ(&H)\tCtrl+H", CMD_HINT, "Ctrl+H"},
             {1, "間違いﾁｪｯｸ(&M)\tCtrl+M", CMD_CHECK_MISTAKES, "Ctrl+M"},
             {1, "解き方を見る(&E)...\tCtrl+E", CMD_EXPLAIN, "Ctrl+E"},
+            {0, "表示(&V)", POPUP, ""},
+            {1, "線の数字の達成を色で示す(&N)", CMD_SHOW_LINE_PROGRESS, ""},
+            {1, "置いた船の数を示す(&F)", CMD_SHOW_PLACED_FLEET, ""},
         };
         QStringList expectedEntries;
         for (const MenuEntry& entry : expected) {
             expectedEntries << describe(entry.depth, QString::fromUtf8(entry.text), entry.command,
-                                        QString::fromUtf8(entry.shortcut), true);
+                                        QString::fromUtf8(entry.shortcut), entry.enabled);
         }
 
         PuzzleState state;
@@ -146,6 +155,35 @@ private slots:
         QCOMPARE(frame.windowTitle(), QStringLiteral("簡易タヴロリン"));
         QVERIFY(frame.findChildren<QToolBar*>().isEmpty());
         QVERIFY(frame.findChildren<QStatusBar*>().isEmpty());
+    }
+
+    void displayOptionsStartOffAndAreRemembered()
+    {
+        rememberDisplayOptions({});  // as a first run finds them
+        PuzzleState state;
+        PuzzleSession session(state);
+        CTavrolinApp app;
+        const auto item = [](const CMainFrame& frame, int command) {
+            for (QAction* action : frame.findChildren<QAction*>()) {
+                if (!action->menu() && action->data().toInt() == command) return action;
+            }
+            return static_cast<QAction*>(nullptr);
+        };
+        {
+            CMainFrame frame(session, app);
+            QCOMPARE(frame.view()->displayOptions(), DisplayOptions{});
+            QVERIFY(item(frame, CMD_SHOW_PLACED_FLEET)->isCheckable());
+            QVERIFY(!item(frame, CMD_SHOW_PLACED_FLEET)->isChecked());
+            frame.routeCommand(CMD_SHOW_PLACED_FLEET);
+            QCOMPARE(frame.view()->displayOptions(), (DisplayOptions{false, true}));
+            QVERIFY(item(frame, CMD_SHOW_PLACED_FLEET)->isChecked());
+        }
+        CMainFrame next(session, app);  // the next run
+        QCOMPARE(next.view()->displayOptions(), (DisplayOptions{false, true}));
+        QVERIFY(item(next, CMD_SHOW_PLACED_FLEET)->isChecked());
+        QVERIFY(!item(next, CMD_SHOW_LINE_PROGRESS)->isChecked());
+        next.routeCommand(CMD_SHOW_PLACED_FLEET);
+        QCOMPARE(savedDisplayOptions(), DisplayOptions{});
     }
 
     // The commands that show a dialog, reached by their number or their
@@ -325,20 +363,22 @@ private slots:
     void keysHelpDialogKeepsItsLinesAndLayout()
     {
         using C = DialogControl;
-        const DialogTemplate handMade{"ｷｰﾎﾞｰﾄﾞ操作", 200, 171,
+        const DialogTemplate handMade{"ｷｰﾎﾞｰﾄﾞ操作", 200, 195,
             {{C::Label, 0, "矢印キー　　　　　：フィールドのカーソルを動かします．", 3, 3, 190, 8},
              {C::Label, 0, "スペース，Enter　 ：カーソルの升に選んだ船，海をセットします．", 3, 15, 190, 8},
              {C::Label, 0, "Delete，BackSpace ：カーソルの升の船，海をクリアします．", 3, 27, 190, 8},
              {C::Label, 0, "１～７　　　　　　：セットする船，海を選択します．", 3, 39, 190, 8},
              {C::Label, 0, "PageUp，PageDown　：数字バーの選択を前後に移します．", 3, 51, 190, 8},
              {C::Label, 0, "Ctrl+Z　　　　　　：元に戻します．", 3, 63, 190, 8},
-             {C::Label, 0, "F1　　　　　　　　：今のモードの操作方法を表示します．", 3, 75, 190, 8},
-             {C::Label, 0, "Ctrl+H　　　　　　：ヒントを表示します．もう一度で駒を置きます．", 3, 87, 190, 8},
-             {C::Label, 0, "Ctrl+M　　　　　　：間違っている駒を赤で示します．", 3, 99, 190, 8},
-             {C::Label, 0, "Ctrl+K　　　　　　：問題の解の数を調べます．", 3, 111, 190, 8},
-             {C::Label, 0, "Ctrl+G　　　　　　：問題を自動で作成します．", 3, 123, 190, 8},
-             {C::Label, 0, "Ctrl+E　　　　　　：解き方を一手ずつ表示します．", 3, 135, 190, 8},
-             {C::Button, ID_OK, "OK", 161, 151, 33, 14}}};
+             {C::Label, 0, "Ctrl+Y　　　　　　：元に戻したことをやり直します．", 3, 75, 190, 8},
+             {C::Label, 0, "Ctrl+L　　　　　　：数字に達した線の残りの升を海にします．", 3, 87, 190, 8},
+             {C::Label, 0, "F1　　　　　　　　：今のモードの操作方法を表示します．", 3, 99, 190, 8},
+             {C::Label, 0, "Ctrl+H　　　　　　：ヒントを表示します．もう一度で駒を置きます．", 3, 111, 190, 8},
+             {C::Label, 0, "Ctrl+M　　　　　　：間違っている駒を赤で示します．", 3, 123, 190, 8},
+             {C::Label, 0, "Ctrl+K　　　　　　：問題の解の数を調べます．", 3, 135, 190, 8},
+             {C::Label, 0, "Ctrl+G　　　　　　：問題を自動で作成します．", 3, 147, 190, 8},
+             {C::Label, 0, "Ctrl+E　　　　　　：解き方を一手ずつ表示します．", 3, 159, 190, 8},
+             {C::Button, ID_OK, "OK", 161, 175, 33, 14}}};
         const CTemplateDialog expected(handMade, nullptr);
         const CKeysHelpDialog shown;
 

@@ -1,7 +1,10 @@
-// Nothing a click loses: the question before unsaved work goes, the undo of
-// a clear, a double-click on a button, a window that fits the screen, the
-// running time of a long solve, Qt's own dialogs in Japanese.
+// Nothing a click loses: the question before unsaved work goes, undo and
+// redo with their items enabled only when they can act, the undo of a
+// clear, a double-click on a button, a window that fits the screen, the
+// running time of a long solve and the word after it was stopped, Qt's own
+// dialogs in Japanese.
 #include <QAbstractButton>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
@@ -59,6 +62,14 @@ private:
     void click(const ScreenRect& rect, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mouseClick(frame->view(), button, {}, centreOf(rect));
+    }
+
+    QAction* commandAction(int command) const
+    {
+        for (QAction* action : frame->findChildren<QAction*>()) {
+            if (!action->menu() && !action->isSeparator() && action->data().toInt() == command) return action;
+        }
+        return nullptr;
     }
 
 private slots:
@@ -128,6 +139,41 @@ private slots:
         QCOMPARE(state.cells[3][3].given, 1);
     }
 
+    void undoAndRedoReachEveryEditOfCreationMode()
+    {
+        start();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        const QKeySequence undo(Qt::CTRL | Qt::Key_Z);
+        const QKeySequence redo(Qt::CTRL | Qt::Key_Y);
+        QVERIFY(!commandAction(CMD_UNDO)->isEnabled());
+        click(paletteSlotRect(state, ITEM_FIRST_NUMBER + 2));
+        click(colClueRect(state, 4));  // a line number
+        click(paletteSlotRect(state, 1));
+        click(cellRect(3, 3));  // a given one-cell ship...
+        click(paletteSlotRect(state, ITEM_SEA));
+        click(cellRect(3, 3));  // ...overwritten with sea
+        QVERIFY(commandAction(CMD_UNDO)->isEnabled());
+        QVERIFY(!commandAction(CMD_REDO)->isEnabled());
+
+        QTest::keySequence(frame.get(), undo);
+        QCOMPARE(state.cells[3][3], (Cell{PIECE_SINGLE, 1}));
+        QVERIFY(commandAction(CMD_REDO)->isEnabled());
+        QTest::keySequence(frame.get(), undo);
+        QTest::keySequence(frame.get(), undo);
+        QCOMPARE(state.colClue[4], NO_CLUE);
+        QCOMPARE(state.cells[3][3].piece, PIECE_UNDECIDED);
+        QVERIFY(!commandAction(CMD_UNDO)->isEnabled());
+        QVERIFY(!session->hasUnsavedWork());
+        QTest::keySequence(frame.get(), undo);  // nothing left: the shortcut rests
+        QCOMPARE(state.colClue[4], NO_CLUE);
+
+        for (int i = 0; i < 3; ++i) QTest::keySequence(frame.get(), redo);
+        QCOMPARE(state.colClue[4], 2);
+        QCOMPARE(state.cells[3][3], (Cell{PIECE_SEA, 1}));
+        QVERIFY(!commandAction(CMD_REDO)->isEnabled());
+        QVERIFY(session->hasUnsavedWork());
+    }
+
     void doubleClickOnAButtonIsOneClick()
     {
         start();
@@ -195,6 +241,15 @@ private slots:
             }
             return yellow;
         };
+        const auto yellowOnStatusLine = [this] {
+            const QImage shot = frame->view()->grab().toImage();
+            const qreal scale = shot.devicePixelRatio();
+            int yellow = 0;
+            for (int x = 30; x < 382; ++x) {
+                for (int y = 30; y < 46; ++y) yellow += shot.pixelColor(int(x * scale), int(y * scale)) == QColor(255, 255, 0);
+            }
+            return yellow;
+        };
         QCOMPARE(yellowBesideTitle(), 0);
         click(upperButtonRect(state));  // 自動解答
         QVERIFY(frame->view()->solving());
@@ -202,6 +257,12 @@ private slots:
         QTest::keyClick(frame->view(), Qt::Key_Escape);
         QTRY_VERIFY(!frame->view()->solving());
         QCOMPARE(yellowBesideTitle(), 0);
+        // The status line says that the solve was stopped, until the next change.
+        QCOMPARE(session->statusNote(), std::string("自動解答を中止しました"));
+        QVERIFY(yellowOnStatusLine() > 50);
+        click(cellRect(1, 1));
+        QVERIFY(session->statusNote().empty());
+        QCOMPARE(yellowOnStatusLine(), 0);
     }
 
     void qtDialogsSpeakJapanese()

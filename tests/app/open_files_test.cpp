@@ -90,6 +90,7 @@ private slots:
         QVERIFY(!savePuzzleFile(state, puzzle_.toStdString()));
         notPuzzle_ = dir_.filePath(QStringLiteral("notes.tvr"));
         writeFile(notPuzzle_, "not a puzzle\n");
+        writeFile(dir_.filePath(QStringLiteral("large.tvr")), QByteArray(5000, '0'));
     }
 
     void init() { clearRecentFiles(); }
@@ -111,8 +112,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "missing.tvr" << "No such file or directory";
-        QTest::newRow("not a puzzle") << "notes.tvr" << "the file ends early";
+        // In the window's language; the command-line tool keeps its English.
+        QTest::newRow("missing") << "missing.tvr" << "ファイルまたはフォルダが見つかりません";
+        QTest::newRow("not a puzzle") << "notes.tvr" << "ファイルが途中で終わっています";
+        QTest::newRow("too large") << "large.tvr" << "問題ファイルにしては大きすぎます（4048 バイトを超えています）";
+        QTest::newRow("a folder") << "." << "ファイルではなくフォルダです";
     }
 
     void badFileAtStartKeepsTheStartupPuzzleAndSaysWhy()
@@ -123,8 +127,7 @@ private slots:
         const MessageBoxCatcher catcher;
         CTavrolinApp app;
         CMainFrame& frame = app.showMainWindow(path);
-        QVERIFY2(catcher.message().startsWith(READ_FAILURE + path + "\n("), qPrintable(catcher.message()));
-        QVERIFY(catcher.message().contains(reason));
+        QCOMPARE(catcher.message(), READ_FAILURE + path + "\n（" + reason + "）");
         verifyStartupPuzzle(frame, frame.session().puzzle(), STATUS_READ_ERROR);
         QVERIFY(recentFiles().isEmpty());
     }

@@ -1,9 +1,12 @@
-// The puzzle maker in the window: a made puzzle replaces the open one in
-// creation mode, a cancelled or failed one leaves it alone.
+// The puzzle maker in the window: the question about unsaved work before
+// its dialog, the dialog's tab order, a made puzzle replaces the open one
+// in creation mode, a cancelled or failed one leaves it alone.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -104,6 +107,46 @@ private slots:
         QCOMPARE(catcher.message().section('|', 1),
                  QString::fromStdString(makerErrorMessageJapanese(MakerError::LevelNotReachable)));
         QCOMPARE(state, before);
+    }
+
+    void unsavedWorkIsAskedAboutBeforeTheDialogOpens()
+    {
+        start();
+        session->press(MouseButton::Left, {HIT_COL_CLUE, 2, 0, 0});
+        QVERIFY(session->hasUnsavedWork());
+        bool dialogShown = false;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&dialogShown] {
+            if (CPuzzleMakerDialog* dialog = shownDialog<CPuzzleMakerDialog>()) {
+                dialogShown = true;
+                dialog->reject();
+            }
+        });
+        watcher.start(10);
+        const MessageBoxCatcher catcher;  // closes the question without an answer: cancelled
+        frame->routeCommand(CMD_MAKE_PUZZLE);
+        QVERIFY(catcher.message().contains(QStringLiteral("保存しますか")));
+        QVERIFY(!dialogShown);
+    }
+
+    void tabGoesDownTheFormInReadingOrder()
+    {
+        CPuzzleMakerDialog dialog(10, 10);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.widthField()->setFocus();
+        QList<QWidget*> expected{dialog.widthField(), dialog.heightField()};
+        for (int kind = FLEET_KINDS - 1; kind >= 0; --kind) expected << dialog.fleetField(kind);  // carriers first, as shown
+        expected << dialog.levelField() << dialog.findChild<QCheckBox*>() << dialog.seedField();
+        QList<QWidget*> visited;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            visited << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, expected);
+        auto* make = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QVERIFY(make);
+        QCOMPARE(make->text(), QStringLiteral("作成"));
     }
 
     void badSeedIsRefusedInTheDialog()

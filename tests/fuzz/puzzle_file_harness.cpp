@@ -91,16 +91,16 @@ std::optional<std::string> PuzzleFileHarness::check(const std::uint8_t* data, st
     if (!outcome.loaded) {
         PuzzleState expected = open;
         expected.solveStatus = STATUS_READ_ERROR;
-        if (outcome.error.empty()) return "a refused file gave no reason";
-        if (!(state == expected)) return "a refused file (" + outcome.error + ") changed the open puzzle";
+        if (outcome.error.reason.empty()) return "a refused file gave no reason";
+        if (!(state == expected)) return "a refused file (" + outcome.error.reason + ") changed the open puzzle";
         return std::nullopt;
     }
 
     const std::string saved = (folder_ / "saved.tvr").string();
-    if (auto error = savePuzzleFile(state, saved)) return "the loaded puzzle cannot be saved: " + *error;
+    if (auto error = savePuzzleFile(state, saved)) return "the loaded puzzle cannot be saved: " + error->reason;
     PuzzleState reloaded = open;
     const LoadOutcome again = loadPuzzleFile(reloaded, saved);
-    if (!again.loaded) return "the saved file does not load: " + again.error;
+    if (!again.loaded) return "the saved file does not load: " + again.error.reason;
     if (encodePuzzleFile(reloaded) != encodePuzzleFile(state)) return "the saved file reloads to another puzzle";
     if (reloaded.solveStatus == STATUS_READ_ERROR) return "the save stored the read error";
     if (textExportBytes(reloaded) != textExportBytes(state)) return "the reloaded puzzle has another text picture";

@@ -121,7 +121,7 @@ TEST_F(PuzzleFileTest, SaveLoadSaveGivesBackEveryFieldAndTheSameBytes)
     PuzzleState loaded;  // a different puzzle is open
     loaded.altCellX = 6;
     const LoadOutcome outcome = loadPuzzleFile(loaded, path);
-    ASSERT_TRUE(outcome.loaded) << outcome.error;
+    ASSERT_TRUE(outcome.loaded) << outcome.error.reason;
 
     EXPECT_EQ(encodePuzzleFile(loaded), encodePuzzleFile(original));
     EXPECT_EQ(loaded.boardWidth, 13);
@@ -195,7 +195,8 @@ TEST_F(PuzzleFileTest, MissingFileReportsReadErrorAndKeepsThePuzzle)
     PuzzleState before = state;
     const LoadOutcome outcome = loadPuzzleFile(state, dir.file("absent.tvr"));
     EXPECT_FALSE(outcome.loaded);
-    EXPECT_FALSE(outcome.error.empty());
+    EXPECT_EQ(outcome.error.problem, FileProblem::NotFound);
+    EXPECT_FALSE(outcome.error.reason.empty());
     EXPECT_EQ(state.solveStatus, STATUS_READ_ERROR);
     before.solveStatus = STATUS_READ_ERROR;
     expectSamePuzzle(state, before);
@@ -209,7 +210,9 @@ TEST_F(PuzzleFileTest, FileEndingEarlyKeepsTheOpenPuzzle)
         PuzzleState state = defaultPuzzleAfterFirstPaint();
         PuzzleState expected = state;
         expected.solveStatus = STATUS_READ_ERROR;
-        EXPECT_FALSE(loadPuzzleFile(state, path).loaded) << length;
+        const LoadOutcome outcome = loadPuzzleFile(state, path);
+        EXPECT_FALSE(outcome.loaded) << length;
+        EXPECT_EQ(outcome.error.problem, FileProblem::EndsEarly) << length;
         expectSamePuzzle(state, expected);
     }
 }
@@ -230,7 +233,11 @@ TEST_F(PuzzleFileTest, OnlyTheClosingLineFeedsMayFollowTheStatus)
         file.insert(file.end(), c.ending, c.ending + std::strlen(c.ending));
         writeBytes(path, toTextMode(file));
         PuzzleState state = defaultPuzzleAfterFirstPaint();
-        EXPECT_EQ(loadPuzzleFile(state, path).loaded, c.loads) << testing::PrintToString(c.ending);
+        const LoadOutcome outcome = loadPuzzleFile(state, path);
+        EXPECT_EQ(outcome.loaded, c.loads) << testing::PrintToString(c.ending);
+        if (!c.loads) {
+            EXPECT_EQ(outcome.error.problem, FileProblem::NotPuzzleFile) << testing::PrintToString(c.ending);
+        }
         EXPECT_EQ(state.solveStatus, c.loads ? STATUS_ALTERNATIVE : STATUS_READ_ERROR);
     }
 }
@@ -244,7 +251,7 @@ TEST_F(PuzzleFileTest, FileLargerThanAPuzzleFileIsRefusedWithoutReadingIt)
         PuzzleState state = busyPuzzle();
         const LoadOutcome outcome = loadPuzzleFile(state, file);
         EXPECT_FALSE(outcome.loaded) << file;
-        EXPECT_EQ(outcome.error, "larger than 4048 bytes") << file;
+        EXPECT_EQ(outcome.error, (FileFailure{FileProblem::TooLarge, "larger than 4048 bytes"})) << file;
         EXPECT_EQ(state.boardWidth, 13);
     }
 }
@@ -347,22 +354,23 @@ TEST_F(PuzzleFileTest, FailedSaveReportsAndLeavesTheOldFileAlone)
         const FileSizeLimit full(100);
         const auto error = savePuzzleFile(busyPuzzle(), path);
         ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(*error, std::strerror(EFBIG));
+        EXPECT_EQ(*error, (FileFailure{FileProblem::SystemError, std::strerror(EFBIG)}));
     }
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(namesIn(dir.file("")), std::vector<std::string>{"puzzle.tvr"});  // no temporary file left
 
     mkfifo(dir.file("pipe").c_str(), 0600);
     struct Case {
-        std::string target, reason;
+        std::string target;
+        FileFailure failure;
     };
     const Case refused[] = {
-        {dir.file("no/such/folder.tvr"), "No such file or directory"},
-        {dir.file(""), "is a folder"},
-        {dir.file("pipe"), "is not a regular file"},
-        {"", "no file name"},
+        {dir.file("no/such/folder.tvr"), {FileProblem::NotFound, "No such file or directory"}},
+        {dir.file(""), {FileProblem::IsFolder, "is a folder"}},
+        {dir.file("pipe"), {FileProblem::NotRegularFile, "is not a regular file"}},
+        {"", {FileProblem::NoFileName, "no file name"}},
     };
-    for (const Case& c : refused) EXPECT_EQ(savePuzzleFile(busyPuzzle(), c.target), c.reason) << c.target;
+    for (const Case& c : refused) EXPECT_EQ(savePuzzleFile(busyPuzzle(), c.target), c.failure) << c.target;
     EXPECT_EQ(namesIn(dir.file("")), (std::vector<std::string>{"pipe", "puzzle.tvr"}));
 }
 
@@ -399,8 +407,8 @@ TEST_F(PuzzleFileTest, SaveThroughALinkReplacesTheFileItLeadsTo)
     // A link to nothing, or to a folder, has no file to replace.
     std::filesystem::create_symlink("missing.tvr", dir.file("dangling.tvr"));
     std::filesystem::create_directory_symlink("kept", dir.file("folder.tvr"));
-    EXPECT_TRUE(savePuzzleFile(busyPuzzle(), dir.file("dangling.tvr")).has_value());
-    EXPECT_EQ(savePuzzleFile(busyPuzzle(), dir.file("folder.tvr")), "is a folder");
+    EXPECT_EQ(savePuzzleFile(busyPuzzle(), dir.file("dangling.tvr"))->problem, FileProblem::BrokenLink);
+    EXPECT_EQ(savePuzzleFile(busyPuzzle(), dir.file("folder.tvr")), (FileFailure{FileProblem::IsFolder, "is a folder"}));
     EXPECT_FALSE(std::filesystem::exists(dir.file("missing.tvr")));
 }
 
@@ -428,8 +436,8 @@ TEST(ReadFileBytes, ReadsUpToTheLimitAndRefusesMore)
     writeBytes(path, Bytes(10, 'a'));
     EXPECT_EQ(readFileBytes(path, 10).bytes, Bytes(10, 'a'));
     EXPECT_FALSE(readFileBytes(path, 10).error);
-    EXPECT_EQ(readFileBytes(path, 9).error, "larger than 9 bytes");
-    EXPECT_EQ(readFileBytes(dir.file("absent"), 9).error, "No such file or directory");
+    EXPECT_EQ(readFileBytes(path, 9).error, (FileFailure{FileProblem::TooLarge, "larger than 9 bytes"}));
+    EXPECT_EQ(readFileBytes(dir.file("absent"), 9).error, (FileFailure{FileProblem::NotFound, "No such file or directory"}));
 }
 
 TEST(TextMode, LineFeedsGoToDiskAsCarriageReturnLineFeed)

@@ -9,10 +9,9 @@ namespace {
 
 class BoardKeysTest : public ::testing::Test {
 protected:
-    KeyOutcome key(BoardKey k) { return pressKey(state, history, cursor, k); }
+    KeyOutcome key(BoardKey k) { return pressKey(state, cursor, k); }
 
     PuzzleState state = emptyPuzzle(6, 5);
-    WorkHistory history;
     BoardCursor cursor;
 };
 
@@ -32,7 +31,7 @@ TEST_F(BoardKeysTest, PlaceAndClearActAsTheMouseButtonsOnTheCursorsCell)
 {
     EXPECT_EQ(key(BoardKey::Place).press, PressOutcome{});  // a hidden cursor is first shown
     EXPECT_TRUE(cursor.shown);
-    chooseItemByKey(state, history, 4);
+    chooseItemByKey(state, 4);
     key(BoardKey::Right);
     const KeyOutcome placed = key(BoardKey::Place);
     EXPECT_EQ(placed.press.redraw, PressOutcome::REDRAW_TARGET);
@@ -55,7 +54,7 @@ TEST_F(BoardKeysTest, ItemKeysFollowTheModesPalette)
     state.selectedItem = ITEM_SEA;
     key(BoardKey::NextItem);
     EXPECT_EQ(state.selectedItem, ITEM_FIRST_PIECE);  // solving mode shows the pieces only
-    EXPECT_EQ(chooseItemByKey(state, history, ITEM_FIRST_NUMBER).press, PressOutcome{});
+    EXPECT_EQ(chooseItemByKey(state, ITEM_FIRST_NUMBER).press, PressOutcome{});
     EXPECT_EQ(state.selectedItem, ITEM_FIRST_PIECE);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "play/board_press.h"
+#include "play/work_history.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ protected:
         state.boardReady = 2;
     }
 
-    PressOutcome left(const HitTarget& target) { return pressBoard(state, history, MouseButton::Left, target); }
-    PressOutcome right(const HitTarget& target) { return pressBoard(state, history, MouseButton::Right, target); }
+    PressOutcome left(const HitTarget& target) { return pressBoard(state, MouseButton::Left, target); }
+    PressOutcome right(const HitTarget& target) { return pressBoard(state, MouseButton::Right, target); }
 
     void choose(int item)
     {
@@ -45,7 +46,6 @@ protected:
     }
 
     PuzzleState state;
-    WorkHistory history;
 };
 
 TEST_F(BoardPressTest, CreationModeLeftClicks)
@@ -223,7 +223,7 @@ TEST_F(BoardPressTest, EveryChangeOfModeRedrawsTheButtons)
     };
     for (const Step& step : steps) {
         const Mode before = state.editMode;
-        const PressOutcome outcome = pressBoard(state, history, step.button, step.target);
+        const PressOutcome outcome = pressBoard(state, step.button, step.target);
         EXPECT_NE(outcome.redraw, PressOutcome::REDRAW_NONE) << step.what;
         if (state.editMode != before) {
             EXPECT_EQ(outcome.redraw, PressOutcome::REDRAW_ALL) << step.what;
@@ -234,7 +234,7 @@ TEST_F(BoardPressTest, EveryChangeOfModeRedrawsTheButtons)
 TEST_F(BoardPressTest, SecondClickOfADoubleClickActsOnTheBoardButNotOnTheButtons)
 {
     const auto secondClick = [&](const HitTarget& target) {
-        return pressBoard(state, history, MouseButton::Left, target, Click::SecondOfDouble);
+        return pressBoard(state, MouseButton::Left, target, Click::SecondOfDouble);
     };
     startSolving();
     const PuzzleState solving = state;
@@ -244,63 +244,6 @@ TEST_F(BoardPressTest, SecondClickOfADoubleClickActsOnTheBoardButNotOnTheButtons
     EXPECT_EQ(secondClick(palette(ITEM_SEA)).redraw, PressOutcome::REDRAW_TARGET);
     EXPECT_EQ(secondClick(cell(5, 5)).redraw, PressOutcome::REDRAW_ALL);
     EXPECT_EQ(state.cells[5][5].piece, PIECE_SEA);
-}
-
-TEST_F(BoardPressTest, ButtonsThatThrowWorkAwayCanBeTakenBackOnce)
-{
-    struct Case {
-        const char* what;
-        Mode mode;
-        HitTarget button;
-    };
-    const Case cases[] = {
-        {"clear all in creation mode", MODE_CREATE, UPPER},
-        {"clear all after a solve", MODE_SOLVED, UPPER},
-        {"back to the start with moves", MODE_SOLVE_MOVES, LOWER},
-        {"back to the start after a solve", MODE_SOLVED, LOWER},
-        {"to creation mode", MODE_SOLVE, LOWER},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        resetPuzzle(state);
-        history = WorkHistory();
-        state.colClue[2] = 1;
-        state.cells[2][2] = {PIECE_SINGLE, 1};
-        state.cells[5][5] = {PIECE_SEA, 0};
-        state.editMode = c.mode;
-        state.solveStatus = STATUS_ALTERNATIVE;
-        const PuzzleState before = state;
-        left(c.button);
-        ASSERT_NE(state, before);
-        EXPECT_TRUE(takeBackOneStep(state, history));
-        EXPECT_EQ(state, before);
-        EXPECT_FALSE(history.canTakeBackClear(state));  // one step, once
-    }
-}
-
-TEST_F(BoardPressTest, AClearIsNoLongerTakenBackOnceAnythingChanged)
-{
-    state.colClue[2] = 1;
-    left(UPPER);  // clear all
-    choose(numberItem(3));
-    EXPECT_TRUE(history.canTakeBackClear(state));  // choosing in the palette changes no work
-    left(columnClue(4));
-    EXPECT_FALSE(takeBackOneStep(state, history));
-    EXPECT_EQ(state.colClue[4], 3);
-    EXPECT_EQ(state.colClue[2], NO_CLUE);
-}
-
-TEST_F(BoardPressTest, UndoTakesBackMovesWhenNoClearIsPending)
-{
-    startSolving();
-    choose(7);
-    left(cell(4, 4));
-    left(cell(5, 4));
-    EXPECT_TRUE(takeBackOneStep(state, history));
-    EXPECT_EQ(state.cells[5][4].piece, PIECE_UNDECIDED);
-    EXPECT_TRUE(takeBackOneStep(state, history));
-    EXPECT_FALSE(takeBackOneStep(state, history));
-    EXPECT_EQ(state.editMode, MODE_SOLVE_MOVES);
 }
 
 TEST(WorkHistory, UnsavedWorkIsAnyChangeOfCellsNumbersFleetOrSize)

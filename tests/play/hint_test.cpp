@@ -8,7 +8,6 @@
 #include "generator/seeded_random.h"
 #include "model/move_record.h"
 #include "play/assistance.h"
-#include "play/board_press.h"
 #include "tests/oracle/board_check.h"
 #include "tests/oracle/seeded_puzzles.h"
 #include "tests/support/board_pictures.h"
@@ -202,22 +201,6 @@ TEST(Hint, MistakeCheckCountsAndChangesNothing)
     state.colClue[1] = 5;  // no solution any more
     requestMistakeCheck(state, assistance);
     EXPECT_EQ(assistance.notice, "この問題には解がありません。");
-}
-
-TEST(Hint, LastMoveThatSolvesTheBoardSaysSoAndNoMoveBefore)
-{
-    PuzzleState state = submarinePuzzle();
-    WorkHistory history;
-    pressBoard(state, history, MouseButton::Left, {HIT_PALETTE, ITEM_SEA, 0, 0});
-    for (int x = 1; x <= 5; ++x) {
-        for (int y = 1; y <= 5; ++y) {
-            if (x == 3 && y == 2) continue;
-            EXPECT_FALSE(pressBoard(state, history, MouseButton::Left, {HIT_CELL, 0, x, y}).solved);
-        }
-    }
-    pressBoard(state, history, MouseButton::Left, {HIT_PALETTE, 1, 0, 0});
-    EXPECT_TRUE(pressBoard(state, history, MouseButton::Left, {HIT_CELL, 0, 3, 2}).solved);
-    EXPECT_EQ(findHint(state).kind, Hint::Solved);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The session: what each call does to the puzzle and reports for the
 // screen, the solve in its three steps, the marks of the assistance going
-// with the first change, and the unsaved work across saves, loads, new
+// with the first change, undo and redo of every change, the board solved
+// when the fleet is right, and the unsaved work across saves, loads, new
 // boards and made puzzles.
 #include "play/puzzle_session.h"
 
@@ -93,8 +94,10 @@ TEST_F(PuzzleSessionTest, ACancelledSolveLeavesThePuzzleAsItWas)
     EXPECT_EQ(state.solveStatus, STATUS_NONE);
     EXPECT_EQ(state.editMode, before.editMode);
     EXPECT_EQ(state.cells, before.cells);
+    EXPECT_EQ(session.statusNote(), "自動解答を中止しました");
     // The next solve starts afresh and runs to its end.
     ASSERT_TRUE(session.press(MouseButton::Left, UPPER_BUTTON).solveStarted);
+    EXPECT_EQ(session.statusNote(), "");
     session.runSolve();
     session.finishSolve();
     EXPECT_EQ(state.editMode, MODE_SOLVED);
@@ -139,6 +142,246 @@ TEST_F(PuzzleSessionTest, TheLastHintThatCompletesTheBoardSaysSolved)
     for (int hints = 0; hints < 100 && !solved; ++hints) solved = session.hint().playerSolved;
     EXPECT_TRUE(solved);
     EXPECT_EQ(boardPicture(state), (Picture{"~~~~~", "~~o~~", "~~~~~", "~~~~~", "~~~~~"}));
+}
+
+// One change of either mode, made on a puzzle the session starts from.
+struct Edit {
+    const char* what;
+    PuzzleState start;
+    void (*make)(PuzzleSession& session);
+};
+
+PuzzleState composing()
+{
+    PuzzleState puzzle = submarinePuzzle();
+    puzzle.editMode = MODE_CREATE;
+    puzzle.cells[4][4] = {PIECE_SINGLE, 1};
+    puzzle.selectedItem = ITEM_FIRST_NUMBER + 2;
+    return puzzle;
+}
+
+PuzzleState composingWith(int item)
+{
+    PuzzleState puzzle = composing();
+    puzzle.selectedItem = std::int8_t(item);
+    return puzzle;
+}
+
+// Solving, with two moves made: sea at (1, 1), then sea at (5, 1).
+PuzzleState playing()
+{
+    PuzzleState puzzle = submarinePuzzle();
+    PuzzleSession session(puzzle);
+    session.press(MouseButton::Left, palette(ITEM_SEA));
+    session.press(MouseButton::Left, cell(1, 1));
+    session.press(MouseButton::Left, cell(5, 1));
+    return puzzle;
+}
+
+PuzzleState solvingWith(int item)
+{
+    PuzzleState puzzle = submarinePuzzle();
+    puzzle.selectedItem = std::int8_t(item);
+    return puzzle;
+}
+
+TEST(PuzzleSessionHistory, UndoAndRedoTakeBackAndBringBackEveryEdit)
+{
+    const Edit edits[] = {
+        {"a column number", composing(), [](PuzzleSession& s) { s.press(MouseButton::Left, {HIT_COL_CLUE, 2, 0, 0}); }},
+        {"a row number cleared", composing(), [](PuzzleSession& s) { s.press(MouseButton::Right, {HIT_ROW_CLUE, 2, 0, 0}); }},
+        {"a fleet count", composing(), [](PuzzleSession& s) { s.press(MouseButton::Left, {HIT_FLEET_COUNT, 1, 0, 0}); }},
+        {"a given cell overwritten", composingWith(6), [](PuzzleSession& s) { s.press(MouseButton::Left, cell(4, 4)); }},
+        {"a given cell cleared", composing(), [](PuzzleSession& s) { s.press(MouseButton::Right, cell(4, 4)); }},
+        {"a given cell by key", composingWith(ITEM_SEA),
+         [](PuzzleSession& s) {
+             s.key(BoardKey::Place);
+             s.key(BoardKey::Place);
+         }},
+        {"clear all", composing(), [](PuzzleSession& s) { s.press(MouseButton::Left, UPPER_BUTTON); }},
+        {"to solving mode", composing(), [](PuzzleSession& s) { s.press(MouseButton::Left, LOWER_BUTTON); }},
+        {"to creation mode", submarinePuzzle(), [](PuzzleSession& s) { s.press(MouseButton::Left, LOWER_BUTTON); }},
+        {"a move", solvingWith(ITEM_SEA), [](PuzzleSession& s) { s.press(MouseButton::Left, cell(2, 2)); }},
+        {"a piece cleared", playing(), [](PuzzleSession& s) { s.press(MouseButton::Right, cell(1, 1)); }},
+        {"one move back", playing(), [](PuzzleSession& s) { s.press(MouseButton::Left, UPPER_BUTTON); }},
+        {"back to the start", playing(), [](PuzzleSession& s) { s.press(MouseButton::Left, LOWER_BUTTON); }},
+        {"a hint placed",
+         playing(),
+         [](PuzzleSession& s) {
+             s.hint();
+             s.hint();
+         }},
+        {"finished lines filled", playing(), [](PuzzleSession& s) { s.fillFinishedLines(); }},
+        {"the automatic solve", submarinePuzzle(), [](PuzzleSession& s) {
+             s.press(MouseButton::Left, UPPER_BUTTON);
+             s.runSolve();
+             s.finishSolve();
+         }},
+    };
+    const TempDir folder;
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        PuzzleState state = edit.start;
+        PuzzleSession session(state);
+        ASSERT_EQ(session.save(folder.file("saved.tvr")), std::nullopt);
+        const PuzzleState before = state;
+        EXPECT_FALSE(session.canUndo());
+        edit.make(session);
+        const PuzzleState after = state;
+        ASSERT_FALSE(sameWork(before, after) && before.editMode == after.editMode);
+        EXPECT_TRUE(session.canUndo());
+        EXPECT_FALSE(session.canRedo());
+
+        EXPECT_EQ(session.undo().repaint, SessionUpdate::Repaint::Whole);
+        EXPECT_EQ(state, before);
+        EXPECT_FALSE(session.hasUnsavedWork());
+        EXPECT_FALSE(session.canUndo());
+        EXPECT_EQ(session.undo(), SessionUpdate{});
+
+        EXPECT_TRUE(session.canRedo());
+        EXPECT_EQ(session.redo().repaint, SessionUpdate::Repaint::Whole);
+        EXPECT_EQ(state, after);
+        EXPECT_EQ(session.hasUnsavedWork(), !sameWork(after, before));
+        EXPECT_EQ(session.redo(), SessionUpdate{});
+    }
+}
+
+TEST(PuzzleSessionHistory, GoesBackAcrossModesBesideTheMoveRecord)
+{
+    PuzzleState state = composing();
+    PuzzleSession session(state);
+    session.press(MouseButton::Left, {HIT_COL_CLUE, 5, 0, 0});
+    session.press(MouseButton::Left, LOWER_BUTTON);  // to solving mode
+    session.press(MouseButton::Left, palette(ITEM_SEA));
+    session.press(MouseButton::Left, cell(1, 1));
+    session.press(MouseButton::Left, cell(2, 1));
+    session.undo();
+    // The move record went back with the board: the button takes back the first move.
+    EXPECT_EQ(state.moveCount, 1);
+    session.press(MouseButton::Left, UPPER_BUTTON);
+    EXPECT_EQ(state.cells[1][1].piece, PIECE_UNDECIDED);
+    EXPECT_FALSE(session.canRedo());  // a new change drops what was taken back
+
+    session.undo();  // the button
+    session.undo();  // the first move
+    session.undo();  // to solving mode
+    EXPECT_EQ(state.editMode, MODE_CREATE);
+    EXPECT_EQ(state.colClue[5], 2);
+    session.undo();
+    EXPECT_EQ(state, composing());
+    session.redo();
+    session.redo();
+    EXPECT_EQ(state.editMode, MODE_SOLVE);
+    EXPECT_EQ(state.colClue[5], 2);
+}
+
+TEST_F(PuzzleSessionTest, ALoadAMadePuzzleOrANewSizeStartsANewHistory)
+{
+    const TempDir folder;
+    ASSERT_EQ(session.save(folder.file("a.tvr")), std::nullopt);
+    const auto edit = [this] {
+        session.press(MouseButton::Left, palette(ITEM_SEA));
+        session.press(MouseButton::Left, cell(1, 1));
+        ASSERT_TRUE(session.canUndo());
+    };
+    edit();
+    ASSERT_TRUE(session.load(folder.file("a.tvr")).loaded);
+    EXPECT_FALSE(session.canUndo());
+    edit();
+    EXPECT_FALSE(session.load(folder.file("missing.tvr")).loaded);
+    EXPECT_TRUE(session.canUndo());  // a failed load keeps the puzzle and its history
+    session.made(composedPart(submarinePuzzle()));
+    EXPECT_FALSE(session.canUndo());
+    session.press(MouseButton::Left, LOWER_BUTTON);
+    edit();
+    session.changeSize(6, 6);
+    EXPECT_FALSE(session.canUndo());
+    session.preparePaint();
+    EXPECT_FALSE(session.canUndo());
+}
+
+// A 5 x 5 puzzle with a destroyer in row 1 and a submarine at (4, 3).
+PuzzleState destroyerAndSubmarine()
+{
+    return makePuzzle(Picture(5, "....."), {1, 1, 0, 0, 0}, {1, 1, 0, 1, 0}, {2, 0, 1, 0, 0});
+}
+
+// Two submarines at opposite corners of the square (1, 1) to (3, 3): two solutions.
+PuzzleState twoSolutions() { return makePuzzle(Picture(5, "....."), {2, 0, 0, 0, 0}, {1, 0, 1, 0, 0}, {1, 0, 1, 0, 0}); }
+
+TEST(PuzzleSessionFleet, BoardIsSolvedWhenTheShipsAreASolutionsFleet)
+{
+    struct Case {
+        const char* what;
+        PuzzleState puzzle;
+        Picture before;  // the player's pieces
+        BoardCell last;  // the last move
+        int item;
+        Picture after;   // nothing when the board is not solved by it
+    };
+    const Picture notSolved;
+    const Case cases[] = {
+        {"the fleet right, the sea undecided", destroyerAndSubmarine(),
+         {"L....", ".....", "...o.", ".....", "....."}, {2, 1}, PIECE_RIGHT - 20,
+         {"LR~~~", "~~~~~", "~~~o~", "~~~~~", "~~~~~"}},
+        {"the fleet right, some sea placed", destroyerAndSubmarine(),
+         {".R~..", "~~~..", "...o.", ".....", "....."}, {1, 1}, PIECE_LEFT - 20,
+         {"LR~~~", "~~~~~", "~~~o~", "~~~~~", "~~~~~"}},
+        {"one wrong shape", destroyerAndSubmarine(),
+         {"L....", ".....", "...o.", ".....", "....."}, {2, 1}, PIECE_MIDDLE - 20, notSolved},
+        {"one extra piece", destroyerAndSubmarine(),
+         {"LR...", ".....", "...o.", ".....", "....."}, {5, 5}, PIECE_SINGLE - 20, notSolved},
+        {"the last sea of a complete board", destroyerAndSubmarine(),
+         {"LR~~~", "~~~~~", "~~~o~", "~~~~~", "~~~~."}, {5, 5}, ITEM_SEA,
+         {"LR~~~", "~~~~~", "~~~o~", "~~~~~", "~~~~~"}},
+        {"two solutions: the fleet of one", twoSolutions(),
+         {".....", ".....", "o....", ".....", "....."}, {3, 1}, PIECE_SINGLE - 20,
+         {"~~o~~", "~~~~~", "o~~~~", "~~~~~", "~~~~~"}},
+        {"two solutions: a ship of each", twoSolutions(),
+         {"o....", ".....", ".....", ".....", "....."}, {1, 3}, PIECE_SINGLE - 20, notSolved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PuzzleState state = c.puzzle;
+        for (int y = 1; y <= 5; ++y) {
+            for (int x = 1; x <= 5; ++x) {
+                const Piece piece = pieceFromGlyph(c.before[y - 1][x - 1]);
+                if (piece != PIECE_UNDECIDED) state.cells[x][y] = {piece, 0};
+            }
+        }
+        state.editMode = MODE_SOLVE_MOVES;
+        state.selectedItem = std::int8_t(c.item);
+        PuzzleSession session(state);
+        const SessionUpdate update = session.press(MouseButton::Left, cell(c.last.x, c.last.y));
+        EXPECT_EQ(update.playerSolved, !c.after.empty());
+        Picture lastMoveOnly = c.before;
+        lastMoveOnly[c.last.y - 1][c.last.x - 1] = glyphOf(pieceForItem(c.item));
+        EXPECT_EQ(boardPicture(state), c.after.empty() ? lastMoveOnly : c.after);
+        if (c.after.empty() || c.after == lastMoveOnly) continue;
+        // The sea added is one step of its own: undo leaves the last move.
+        session.undo();
+        EXPECT_EQ(boardPicture(state), lastMoveOnly);
+    }
+}
+
+TEST_F(PuzzleSessionTest, FinishedLinesGetSeaAsOneChange)
+{
+    state = destroyerAndSubmarine();
+    PuzzleSession playing(state);
+    playing.press(MouseButton::Left, palette(PIECE_SINGLE - 20));
+    playing.press(MouseButton::Left, cell(4, 1));  // row 1 needs one more, column 4 is met
+    playing.press(MouseButton::Left, cell(5, 2));  // row 2 and column 5 get one too many: not filled
+    const SessionUpdate filled = playing.fillFinishedLines();
+    EXPECT_EQ(filled.repaint, SessionUpdate::Repaint::Whole);
+    EXPECT_FALSE(filled.playerSolved);
+    EXPECT_EQ(boardPicture(state), (Picture{"..~o.", "..~~o", "..~~.", "~~~~~", "~~~~~"}));
+    EXPECT_EQ(playing.fillFinishedLines(), SessionUpdate{});  // nothing more to fill
+    playing.undo();
+    EXPECT_EQ(boardPicture(state), (Picture{"...o.", "....o", ".....", ".....", "....."}));
+    playing.press(MouseButton::Left, LOWER_BUTTON);  // back to the start
+    playing.press(MouseButton::Left, LOWER_BUTTON);  // to creation mode
+    EXPECT_EQ(playing.fillFinishedLines(), SessionUpdate{});
+    EXPECT_EQ(state.cells[1][5].piece, PIECE_UNDECIDED);
 }
 
 TEST(PuzzleSession, UnsavedWorkFollowsSavesLoadsNewBoardsAndMadePuzzles)

@@ -1,6 +1,7 @@
 // The paint, drawn into an image: every element lands on its pixels, in the
 // colour its state asks for, and the deferred reset, fitting and clearing
-// happen in the paint.
+// happen in the paint; the display options draw only when turned on, and
+// only while solving.
 #include <QPainter>
 #include <QTest>
 
@@ -186,6 +187,82 @@ private slots:
         QCOMPARE(pixel(screen, 200, 321), rgb(TEAL));  // below the column clues
         QCOMPARE(pixel(screen, 391, 60), rgb(TEAL));   // right of the row clues
         QCOMPARE(pixel(screen, 1023, 799), rgb(TEAL));
+    }
+
+    void displayOptionsDrawOverTheScreenOnlyWhenOn()
+    {
+        PuzzleState state = composedPuzzle();
+        state.editMode = MODE_SOLVE_MOVES;
+        state.rowClue[3] = 1;  // row 3 holds three ship cells: exceeded
+        state.fleet[1].count = 0;  // a destroyer on the board, none in the fleet: too many
+        state.cells[8][8] = {PIECE_LEFT, 0};
+        state.cells[9][8] = {PIECE_RIGHT, 0};
+        state.fleet[2].count = 1;  // the one cruiser placed: all there
+        state.cells[1][5] = {PIECE_TOP, 0};
+        state.cells[1][6] = {PIECE_MIDDLE, 0};
+        state.cells[1][7] = {PIECE_BOTTOM, 0};
+        const auto paintWith = [&state](const DisplayOptions& options) {
+            QImage screen = paint(state);
+            QPainter painter(&screen);
+            paintDisplayOptions(painter, state, options);
+            return screen;
+        };
+        const auto count = [](const QImage& screen, const QRect& area, Rgb colour) {
+            int found = 0;
+            for (int x = area.left(); x <= area.right(); ++x) {
+                for (int y = area.top(); y <= area.bottom(); ++y) found += pixel(screen, x, y) == rgb(colour);
+            }
+            return found;
+        };
+        // Text is smoothed: its strokes come near its colour, not always on it.
+        const auto countNear = [](const QImage& screen, const QRect& area, Rgb colour) {
+            int found = 0;
+            for (int x = area.left(); x <= area.right(); ++x) {
+                for (int y = area.top(); y <= area.bottom(); ++y) {
+                    const QRgb p = screen.pixel(x, y);
+                    found += std::abs(qRed(p) - colour.red) < 30 && std::abs(qGreen(p) - colour.green) < 30 &&
+                             std::abs(qBlue(p) - colour.blue) < 30;
+                }
+            }
+            return found;
+        };
+        const auto area = [](const ScreenRect& rect) { return QRect(rect.x, rect.y, rect.width, rect.height); };
+        const QRect besideTitle(176, 5, 420, 22);
+        const QImage classic = paint(state);
+
+        QCOMPARE(paintWith({}), classic);
+        state.editMode = MODE_CREATE;  // composing: nothing of them, whatever is on
+        QCOMPARE(paintWith({true, true}), paint(state));
+        state.editMode = MODE_SOLVE_MOVES;
+
+        const QImage lines = paintWith({true, false});
+        const QRect met = area(rowClueRect(state, 1));       // 0, and no ship in row 1
+        const QRect exceeded = area(rowClueRect(state, 3));  // 1, and three ship cells
+        const QRect open = area(colClueRect(state, 2));      // 3, and none in column 2
+        QVERIFY(count(classic, met, BLUE) > 20);
+        QCOMPARE(count(lines, met, BLUE), 0);
+        QCOMPARE(count(lines, met, SILVER), count(classic, met, BLUE));
+        QCOMPARE(count(lines, exceeded, RED), count(classic, exceeded, BLUE));
+        QCOMPARE(lines.copy(open), classic.copy(open));
+        QCOMPARE(lines.copy(besideTitle), classic.copy(besideTitle));
+
+        const QImage fleet = paintWith({false, true});
+        QCOMPARE(count(classic, besideTitle, TEAL), besideTitle.width() * besideTitle.height());
+        QVERIFY(countNear(fleet, besideTitle, WHITE) > 50);   // the kinds still missing
+        QVERIFY(countNear(fleet, besideTitle, SILVER) > 50);  // the cruisers, all placed
+        QVERIFY(countNear(fleet, besideTitle, RED) > 50);     // the destroyer too many
+        state.fleet[1].count = 1;  // the destroyer now all there is
+        const QImage allThere = paintWith({false, true});
+        QCOMPARE(countNear(allThere, besideTitle, RED), 0);
+        QVERIFY(countNear(allThere, besideTitle, SILVER) > countNear(fleet, besideTitle, SILVER) + 50);
+        state.fleet[1].count = 0;
+        QCOMPARE(fleet.copy(met), classic.copy(met));
+        // Only the band beside the title changed.
+        QImage outside = fleet;
+        QPainter cover(&outside);
+        cover.drawImage(besideTitle.topLeft(), classic.copy(besideTitle));
+        cover.end();
+        QCOMPARE(outside, classic);
     }
 
     void deferredResetFitsAndClears()

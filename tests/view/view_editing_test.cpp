@@ -1,6 +1,6 @@
 // The view driven by real mouse and key events: composing, playing with
-// undo, the on-screen buttons and the automatic solve off the
-// user-interface thread.
+// undo, the on-screen buttons, the automatic solve off the user-interface
+// thread, and what a move repaints with the display options on and off.
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -12,6 +12,22 @@
 namespace {
 
 QPoint centre(const ScreenRect& rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
+
+QRect toQRect(const ScreenRect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+
+// Collects the areas a widget is asked to paint.
+class PaintedAreas : public QObject {
+public:
+    explicit PaintedAreas(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -135,6 +151,31 @@ private slots:
         view->showUpdate(session->checkMistakes());
         QCOMPARE(session->assistance().wrong.size(), std::size_t(1));
         QCOMPARE(view->grab().toImage().pixelColor(cellRect(1, 6).x + 6, cellRect(1, 6).y + 6), QColor(255, 0, 0));
+    }
+
+    void aMoveRepaintsTheMarksOfItsLinesWhenTheOptionsAreOn()
+    {
+        state.rowClue[2] = 1;
+        state.editMode = MODE_SOLVE_MOVES;  // no change of mode, which repaints everything
+        state.selectedItem = 1;
+        PaintedAreas areas(view.get());
+        const QRect clue = toQRect(rowClueRect(state, 2));
+        const auto paintedAfterClickOn = [&](int x) {
+            QTest::qWait(50);  // what was asked before has been painted
+            areas.painted = QRegion();
+            click(cellRect(x, 2));
+            return QTest::qWaitFor([&areas] { return !areas.painted.isEmpty(); }) ? areas.painted : QRegion();
+        };
+        const QRegion cellOnly = paintedAfterClickOn(3);
+        QVERIFY(!cellOnly.isEmpty() && !cellOnly.intersects(clue));  // only the cell
+        view->setDisplayOptions({true, false});
+        QVERIFY(paintedAfterClickOn(6).contains(clue));  // row 2 went past its number: red now
+        const QImage screen = view->grab().toImage();
+        int red = 0;
+        for (int x = clue.left(); x <= clue.right(); ++x) {
+            for (int y = clue.top(); y <= clue.bottom(); ++y) red += screen.pixelColor(x, y) == QColor(255, 0, 0);
+        }
+        QVERIFY(red > 20);
     }
 
     void composesWithBothButtons()

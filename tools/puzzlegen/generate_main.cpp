@@ -39,7 +39,7 @@ int main(int argc, char** argv)
         return 1;
     }
     if (auto error = savePuzzleFile(generated->puzzle, argv[1])) {
-        std::cerr << "tavrolin-generate: " << argv[1] << ": " << *error << '\n';
+        std::cerr << "tavrolin-generate: " << argv[1] << ": " << error->reason << '\n';
         return 2;
     }
     return 0;
