@@ -25,6 +25,7 @@ inline constexpr int CMD_HINT = 32804;
 inline constexpr int CMD_CHECK_MISTAKES = 32805;
 inline constexpr int CMD_MAKE_PUZZLE = 32806;
 inline constexpr int CMD_EXPLAIN = 32820;
+inline constexpr int CMD_RATE = 32821;
 inline constexpr int CMD_REDO = 32807;
 inline constexpr int CMD_FILL_FINISHED_LINES = 32808;
 inline constexpr int CMD_SHOW_LINE_PROGRESS = 32809;

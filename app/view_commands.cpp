@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "app/explanation_dialog.h"
+#include "app/rating_dialog.h"
 #include "app/platform.h"
 #include "app/puzzle_maker_dialog.h"
 #include "app/recent_files.h"
@@ -104,6 +105,12 @@ void onChangeSize(PuzzleSession& session, CTavrolinView& view)
 void onExplain(PuzzleSession& session, CTavrolinView& view)
 {
     CExplanationDialog dialog(composedPart(session.puzzle()), &view);
+    dialog.exec();
+}
+
+void onRate(PuzzleSession& session, CTavrolinView& view)
+{
+    CRatingDialog dialog(composedPart(session.puzzle()), &view);
     dialog.exec();
 }
 

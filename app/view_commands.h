@@ -29,6 +29,9 @@ void onChangeSize(PuzzleSession& session, CTavrolinView& view);
 // step.
 void onExplain(PuzzleSession& session, CTavrolinView& view);
 
+// Shows how hard the composed puzzle is.
+void onRate(PuzzleSession& session, CTavrolinView& view);
+
 // Shows the dialog that counts the puzzle's solutions.
 void onCheckSolutions(PuzzleSession& session, CTavrolinView& view);
 

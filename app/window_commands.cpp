@@ -110,6 +110,9 @@ const WindowCommand WINDOW_COMMANDS[] = {
     {CMD_EXPLAIN, MenuPlace::Tools, Separator::None, "解き方を見る(&E)...", ctrl(Qt::Key_E),
      [](CMainFrame& window) { onExplain(window.session(), *window.view()); },
      {9, "解き方を一手ずつ表示します．"}},
+    {CMD_RATE, MenuPlace::Tools, Separator::None, "難易度を調べる(&D)...", ctrl(Qt::Key_D),
+     [](CMainFrame& window) { onRate(window.session(), *window.view()); },
+     {10, "問題の難易度を調べます．"}},
 
     {CMD_REDO, MenuPlace::Edit, Separator::None, "やり直し(&R)", ctrl(Qt::Key_Y),
      [](CMainFrame& window) { window.view()->showUpdate(window.session().redo()); },

@@ -134,6 +134,7 @@ private slots:
             {1, "ﾋﾝﾄ(&H)\tCtrl+H", CMD_HINT, "Ctrl+H"},
             {1, "間違いﾁｪｯｸ(&M)\tCtrl+M", CMD_CHECK_MISTAKES, "Ctrl+M"},
             {1, "解き方を見る(&E)...\tCtrl+E", CMD_EXPLAIN, "Ctrl+E"},
+            {1, "難易度を調べる(&D)...\tCtrl+D", CMD_RATE, "Ctrl+D"},
             {0, "表示(&V)", POPUP, ""},
             {1, "線の数字の達成を色で示す(&N)", CMD_SHOW_LINE_PROGRESS, ""},
             {1, "置いた船の数を示す(&F)", CMD_SHOW_PLACED_FLEET, ""},
@@ -363,7 +364,7 @@ private slots:
     void keysHelpDialogKeepsItsLinesAndLayout()
     {
         using C = DialogControl;
-        const DialogTemplate handMade{"ｷｰﾎﾞｰﾄﾞ操作", 200, 195,
+        const DialogTemplate handMade{"ｷｰﾎﾞｰﾄﾞ操作", 200, 207,
             {{C::Label, 0, "矢印キー　　　　　：フィールドのカーソルを動かします．", 3, 3, 190, 8},
              {C::Label, 0, "スペース，Enter　 ：カーソルの升に選んだ船，海をセットします．", 3, 15, 190, 8},
              {C::Label, 0, "Delete，BackSpace ：カーソルの升の船，海をクリアします．", 3, 27, 190, 8},
@@ -378,7 +379,8 @@ private slots:
              {C::Label, 0, "Ctrl+K　　　　　　：問題の解の数を調べます．", 3, 135, 190, 8},
              {C::Label, 0, "Ctrl+G　　　　　　：問題を自動で作成します．", 3, 147, 190, 8},
              {C::Label, 0, "Ctrl+E　　　　　　：解き方を一手ずつ表示します．", 3, 159, 190, 8},
-             {C::Button, ID_OK, "OK", 161, 175, 33, 14}}};
+             {C::Label, 0, "Ctrl+D　　　　　　：問題の難易度を調べます．", 3, 171, 190, 8},
+             {C::Button, ID_OK, "OK", 161, 187, 33, 14}}};
         const CTemplateDialog expected(handMade, nullptr);
         const CKeysHelpDialog shown;
 
