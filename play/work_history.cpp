@@ -23,7 +23,7 @@ bool WorkHistory::record(const PuzzleState& state)
     if (state.editMode == now.editMode && sameWork(state, now)) return false;
     steps_.resize(current_ + 1);
     steps_.push_back(state);
-    if (steps_.size() > STEPS_KEPT) steps_.erase(steps_.begin());
+    if (steps_.size() > STEPS_KEPT) steps_.pop_front();
     current_ = steps_.size() - 1;
     return true;
 }

@@ -5,8 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <optional>
-#include <vector>
 
 #include "model/puzzle_state.h"
 
@@ -46,7 +46,7 @@ public:
 private:
     void restore(PuzzleState& state) const;
 
-    std::vector<PuzzleState> steps_;  // the oldest first
+    std::deque<PuzzleState> steps_;  // the oldest first
     std::size_t current_ = 0;         // the step the puzzle is at
     std::optional<PuzzleState> saved_;
 };
