@@ -283,22 +283,14 @@ void CExplanationDialog::showExplanation()
     counter_->show();
     board_->show();
     showStep(0);
-    adjustSize();
-    keepOnScreen();
+    // Not adjustSize(): it keeps a window within two thirds of the screen.
+    // Grown to the board after it opened small, centred on its parent, the
+    // dialog moves back onto the screen where it reaches past it.
+    resize(sizeHint().expandedTo(minimumSize()));
+    keepOnScreen(*this);
     next_->setFocus();
 }
 
-// The dialog opened small, centred on its parent, while it worked: grown to
-// the board, it moves back onto the screen where it would reach past it.
-void CExplanationDialog::keepOnScreen()
-{
-    if (screen() == nullptr) return;
-    const QRect room = screen()->availableGeometry();
-    const QRect frame = frameGeometry();
-    const QPoint place(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())),
-                       std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
-    if (place != frame.topLeft()) move(place);
-}
 
 void CExplanationDialog::showStep(int step)
 {

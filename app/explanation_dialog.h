@@ -67,7 +67,6 @@ public:
 private:
     void showProgress();
     void showExplanation();
-    void keepOnScreen();
 
     ComposedPuzzle puzzle_;
     PuzzleExplanation explanation_;

@@ -1,6 +1,11 @@
 #include "app/platform.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QVBoxLayout>
+#include <QLabel>
+#include <QDialogButtonBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -9,6 +14,7 @@
 #include <QGridLayout>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
@@ -90,6 +96,41 @@ SaveAnswer askToSaveChanges(QWidget* parent)
     if (box.clickedButton() == save) return SaveAnswer::Save;
     if (box.clickedButton() == discard) return SaveAnswer::Discard;
     return SaveAnswer::Cancel;
+}
+
+QSize windowFrame(const QWidget& window)
+{
+    const auto frameOf = [](const QWidget& shown) { return shown.frameGeometry().size() - shown.geometry().size(); };
+    const QSize own = frameOf(window);
+    if (own.isNull() && window.parentWidget() != nullptr) return frameOf(*window.parentWidget()->window());
+    return own;
+}
+
+void keepOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) return;
+    const QRect room = screen->availableGeometry();
+    const QSize outer = window.size() + windowFrame(window);
+    const QPoint place = window.frameGeometry().topLeft();
+    const QPoint inside(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+                        std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+    if (inside != place) window.move(inside);
+}
+
+WorkingDialogFrame frameWorkingDialog(QDialog& dialog, const QString& caption)
+{
+    dialog.setWindowTitle(caption);
+    dialog.setFont(dialogFont());
+    const WorkingDialogFrame frame{new QVBoxLayout(&dialog), new QLabel(&dialog),
+                                   new QPushButton(QStringLiteral("キャンセル"), &dialog)};
+    frame.layout->addWidget(frame.message);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    buttons->addButton(frame.button, QDialogButtonBox::RejectRole);
+    frame.layout->addWidget(buttons);
+    QObject::connect(frame.button, &QPushButton::clicked, &dialog, &QDialog::reject);
+    dialog.setMinimumWidth(320);
+    return frame;
 }
 
 int runModal(QDialog& dialog) { return dialog.exec() == QDialog::Accepted ? ID_OK : ID_CANCEL; }

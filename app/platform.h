@@ -7,9 +7,13 @@
 
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QDialog;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 // The width a window manager needs to show the whole caption: the caption
@@ -49,6 +53,26 @@ SaveAnswer askToSaveChanges(QWidget* parent);
 
 enum class MessageKind { Information, Warning };
 void showMessage(QWidget* parent, const QString& text, MessageKind kind = MessageKind::Warning);
+
+// The window manager's frame around a top-level window: the window's own
+// once it has one, else that of the window it belongs to, which the same
+// window manager frames.
+QSize windowFrame(const QWidget& window);
+
+// Moves a top-level window back inside its screen's free area where it
+// reaches past it (a dialog that grew after it was shown).
+void keepOnScreen(QWidget& window);
+
+// The frame of a dialog that works out its answer on a worker thread: its
+// caption, the dialogs' font, a message line and a キャンセル button that
+// rejects the dialog (it says 閉じる once the answer is there), at least 320
+// pixels wide.
+struct WorkingDialogFrame {
+    QVBoxLayout* layout;
+    QLabel* message;
+    QPushButton* button;
+};
+WorkingDialogFrame frameWorkingDialog(QDialog& dialog, const QString& caption);
 
 // Runs a dialog modally: ID_OK when it was accepted, ID_CANCEL otherwise
 // (its Cancel button, Esc or the close box).

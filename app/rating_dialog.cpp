@@ -1,24 +1,15 @@
 #include "app/rating_dialog.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/platform.h"
 
-CRatingDialog::CRatingDialog(const ComposedPuzzle& puzzle, QWidget* parent)
-    : QDialog(parent), puzzle_(puzzle), message_(new QLabel(this)), button_(new QPushButton(QStringLiteral("キャンセル"), this))
+CRatingDialog::CRatingDialog(const ComposedPuzzle& puzzle, QWidget* parent) : QDialog(parent), puzzle_(puzzle)
 {
-    setWindowTitle(QStringLiteral("難易度を調べる"));
-    setFont(dialogFont());
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(message_);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(button_, QDialogButtonBox::RejectRole);
-    layout->addWidget(buttons);
-    connect(button_, &QPushButton::clicked, this, &QDialog::reject);
-    setMinimumWidth(320);
+    const WorkingDialogFrame frame = frameWorkingDialog(*this, QStringLiteral("難易度を調べる"));
+    message_ = frame.message;
+    button_ = frame.button;
 
     connect(&job_, &CBackgroundJob::tick, this, &CRatingDialog::showProgress);
     connect(&job_, &CBackgroundJob::ended, this, &CRatingDialog::showAnswer);

@@ -31,8 +31,8 @@ private:
     ComposedPuzzle puzzle_;
     PuzzleRating rating_;
     bool rated_ = false;
-    QLabel* message_;
-    QPushButton* button_;
+    QLabel* message_ = nullptr;
+    QPushButton* button_ = nullptr;
     CancelToken cancel_;
     CBackgroundJob job_{[this] { cancel_.cancel(); }, 1000};  // last: stopped before what it writes goes
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -65,11 +64,7 @@ void fitBoardPictures(QDialog& dialog, const QList<CBoardPicture*>& pictures)
     const QScreen* screen = dialog.screen();
     if (!screen || pictures.isEmpty()) return;
     const QRect room = screen->availableGeometry();
-    // The window manager's frame: the dialog's once it has one, else that of
-    // the window it belongs to, which the same window manager frames.
-    const auto frameOf = [](const QWidget* window) { return window->frameGeometry().size() - window->geometry().size(); };
-    QSize frame = frameOf(&dialog);
-    if (frame.isNull() && dialog.parentWidget()) frame = frameOf(dialog.parentWidget()->window());
+    const QSize frame = windowFrame(dialog);
     // The dialog as laid out with the pictures at their present cell; each
     // pixel less a cell takes narrows the row by the columns of all the
     // pictures and lowers it by the rows of the tallest.
@@ -90,26 +85,15 @@ void fitBoardPictures(QDialog& dialog, const QList<CBoardPicture*>& pictures)
     dialog.layout()->activate();
     // Not adjustSize(): it keeps a window within two thirds of the screen.
     dialog.resize(dialog.sizeHint().expandedTo(dialog.minimumSize()));
-    const QSize outer = dialog.size() + frame;
-    const QPoint place = dialog.frameGeometry().topLeft();
-    const QPoint inside(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
-                        std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
-    if (inside != place) dialog.move(inside);
+    keepOnScreen(dialog);
 }
 
 CSolutionCheckDialog::CSolutionCheckDialog(const ComposedPuzzle& puzzle, QWidget* parent)
-    : QDialog(parent), puzzle_(puzzle), message_(new QLabel(this)),
-      button_(new QPushButton(QStringLiteral("キャンセル"), this))
+    : QDialog(parent), puzzle_(puzzle)
 {
-    setWindowTitle(QStringLiteral("解の数を調べる"));
-    setFont(dialogFont());
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(message_);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(button_, QDialogButtonBox::RejectRole);
-    layout->addWidget(buttons);
-    connect(button_, &QPushButton::clicked, this, &QDialog::reject);
-    setMinimumWidth(320);
+    const WorkingDialogFrame frame = frameWorkingDialog(*this, QStringLiteral("解の数を調べる"));
+    message_ = frame.message;
+    button_ = frame.button;
 
     connect(&check_, &CBackgroundJob::tick, this, &CSolutionCheckDialog::showProgress);
     connect(&check_, &CBackgroundJob::ended, this, &CSolutionCheckDialog::showAnswer);

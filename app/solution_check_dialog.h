@@ -71,7 +71,7 @@ private:
     ComposedPuzzle puzzle_;
     SolutionCount found_;
     CancelToken cancel_;
-    QLabel* message_;
-    QPushButton* button_;
+    QLabel* message_ = nullptr;
+    QPushButton* button_ = nullptr;
     CBackgroundJob check_{[this] { cancel_.cancel(); }, 1000};  // last: stopped before what it writes goes
 };
