@@ -182,8 +182,7 @@ std::string hintText(const Hint& hint)
     }
     const std::string fact = cellName(hint.cell) + "は" + pieceWords(hint.piece) + "です。";
     if (hint.step) return fact + shortReason(*hint.step);
-    return hint.unique ? "推理ではここから先が決まりません。" + fact + "（全探索で確かめた事実です）"
-                       : "解が一つに決まりません。" + fact + "（どの解でも同じです）";
+    return fact + (hint.unique ? "推理では決まらず、全探索で確かめました。" : "解は一つに決まりませんが、どの解でも同じです。");
 }
 
 const char* hintReasonName(const Hint& hint) { return hint.step ? stepReasonName(hint.step->reason.kind) : "full-search"; }
