@@ -45,15 +45,7 @@ QString stageText(MakerStage stage)
 
 }  // namespace
 
-QString levelText(PuzzleLevel level)
-{
-    switch (level) {
-    case PuzzleLevel::Easy: return QStringLiteral("やさしい");
-    case PuzzleLevel::Medium: return QStringLiteral("ふつう");
-    case PuzzleLevel::Hard: break;
-    }
-    return QStringLiteral("むずかしい");
-}
+QString levelText(DifficultyLevel level) { return QString::fromUtf8(difficultyNameJapanese(level)); }
 
 CPuzzleMakerDialog::CPuzzleMakerDialog(int width, int height, QWidget* parent)
     : QDialog(parent),
@@ -87,7 +79,8 @@ CPuzzleMakerDialog::CPuzzleMakerDialog(int width, int height, QWidget* parent)
     connect(width_, &QSpinBox::valueChanged, this, &CPuzzleMakerDialog::followDefaultFleet);
     connect(height_, &QSpinBox::valueChanged, this, &CPuzzleMakerDialog::followDefaultFleet);
 
-    for (const PuzzleLevel level : {PuzzleLevel::Easy, PuzzleLevel::Medium, PuzzleLevel::Hard}) {
+    for (const DifficultyLevel level :
+         {DifficultyLevel::Easy, DifficultyLevel::Medium, DifficultyLevel::Hard, DifficultyLevel::Expert}) {
         level_->addItem(levelText(level), int(level));
     }
     form->addRow(QStringLiteral("難しさ"), level_);
@@ -131,7 +124,7 @@ MakerOptions CPuzzleMakerDialog::options() const
     FleetCounts counts{};
     for (int kind = 0; kind < FLEET_KINDS; ++kind) counts[std::size_t(kind)] = fleet_[std::size_t(kind)]->value();
     options.fleet = counts;
-    options.level = PuzzleLevel(level_->currentData().toInt());
+    options.level = DifficultyLevel(level_->currentData().toInt());
     const QString seed = seed_->text().trimmed();
     options.seed = seed.isEmpty() ? randomSeed_ : seed.toULongLong();
     options.removeNumbers = removeNumbers_->isChecked();

@@ -77,4 +77,4 @@ private:
 };
 
 // The level's name in the window.
-QString levelText(PuzzleLevel level);
+QString levelText(DifficultyLevel level);

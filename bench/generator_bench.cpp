@@ -1,22 +1,27 @@
-// The puzzle maker on square boards at each level, one benchmark per seed
-// (generator_bench --benchmark_filter=Make20Hard and so on): the median and
-// the slowest of a set are what a composer waits for at that size and level.
-// The counters: made (1 or 0), the fleet placement it came from, the cells
-// given.
+// The puzzle maker on square boards at each level, with every number and
+// with fewer, one benchmark per seed (generator_bench
+// --benchmark_filter=Make20Hard/ and so on): the median and the slowest of a
+// set are what a composer waits for at that size and level. The counters:
+// made (1 or 0), the fleet placement it came from, the cells given, the
+// score.
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <utility>
 
 #include "generator/puzzle_maker.h"
 
 namespace {
 
 struct MakerSet {
-    const char* name;
     int size;
-    PuzzleLevel level;
+    DifficultyLevel level;
     bool removeNumbers;
-    int seeds;  // seeds 1 to this
-    int iterations;
 };
+
+// Seeds 1 to this for each set; a composer's wait is the median and the
+// slowest of them.
+constexpr int SEEDS = 20;
 
 void make(benchmark::State& state, const MakerSet& set)
 {
@@ -27,42 +32,31 @@ void make(benchmark::State& state, const MakerSet& set)
     options.removeNumbers = set.removeNumbers;
     options.seed = std::uint64_t(state.range(0)) + 1;
     MakerProgress progress;
-    bool made = false;
-    int givenCells = 0;
-    for (auto _ : state) {
-        const MakerResult result = makePuzzle(options, nullptr, &progress);
-        made = result.made.has_value();
-        givenCells = 0;
-        if (made) {
-            for (int x = 1; x <= set.size; ++x) {
-                for (int y = 1; y <= set.size; ++y) givenCells += result.made->puzzle.cells[x][y].given;
-            }
-        }
-    }
-    state.counters["made"] = made;
+    MakerResult result;
+    for (auto _ : state) result = makePuzzle(options, nullptr, &progress);
+    state.counters["made"] = result.made.has_value();
     state.counters["attempt"] = progress.attempt.load();
-    state.counters["given"] = givenCells;
+    state.counters["given"] = result.made ? result.made->givenCells : 0;
+    state.counters["score"] = result.made ? result.made->score : 0;
 }
 
-const MakerSet SETS[] = {
-    {"Make10Easy", 10, PuzzleLevel::Easy, false, 8, 3},
-    {"Make10Medium", 10, PuzzleLevel::Medium, false, 8, 3},
-    {"Make10Hard", 10, PuzzleLevel::Hard, false, 8, 1},
-    {"Make20Easy", 20, PuzzleLevel::Easy, false, 5, 1},
-    {"Make20Medium", 20, PuzzleLevel::Medium, false, 5, 1},
-    {"Make20Hard", 20, PuzzleLevel::Hard, false, 5, 1},
-    // Numbers taken away too: much harder questions for the exact solver.
-    {"Make10EasyFewerNumbers", 10, PuzzleLevel::Easy, true, 5, 1},
-    {"Make10MediumFewerNumbers", 10, PuzzleLevel::Medium, true, 5, 1},
-    {"Make10HardFewerNumbers", 10, PuzzleLevel::Hard, true, 5, 1},
-};
-
+// Make<size><Level>[FewerNumbers], e.g. Make15Hard, Make20ExpertFewerNumbers.
 const bool REGISTERED = [] {
-    for (const MakerSet& set : SETS) {
-        benchmark::RegisterBenchmark(set.name, [set](benchmark::State& state) { make(state, set); })
-            ->DenseRange(0, set.seeds - 1)
-            ->Iterations(set.iterations)
-            ->Unit(benchmark::kMillisecond);
+    for (const int size : {10, 15, 20}) {
+        const std::pair<DifficultyLevel, const char*> levels[] = {{DifficultyLevel::Easy, "Easy"},
+                                                                  {DifficultyLevel::Medium, "Medium"},
+                                                                  {DifficultyLevel::Hard, "Hard"},
+                                                                  {DifficultyLevel::Expert, "Expert"}};
+        for (const auto& [level, levelWord] : levels) {
+            for (const bool removeNumbers : {false, true}) {
+                const std::string name = "Make" + std::to_string(size) + levelWord + (removeNumbers ? "FewerNumbers" : "");
+                const MakerSet set{size, level, removeNumbers};
+                benchmark::RegisterBenchmark(name.c_str(), [set](benchmark::State& state) { make(state, set); })
+                    ->DenseRange(0, SEEDS - 1)
+                    ->Iterations(1)
+                    ->Unit(benchmark::kMillisecond);
+            }
+        }
     }
     return true;
 }();

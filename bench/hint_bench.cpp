@@ -63,7 +63,7 @@ void findHintOn(benchmark::State& state, const PuzzleSet& set)
 
 constexpr int MADE_PER_LEVEL = 4;
 
-ComposedPuzzle madePuzzle(PuzzleLevel level, std::uint64_t seed)
+ComposedPuzzle madePuzzle(DifficultyLevel level, std::uint64_t seed)
 {
     MakerOptions options;
     options.width = 20;
@@ -73,7 +73,7 @@ ComposedPuzzle madePuzzle(PuzzleLevel level, std::uint64_t seed)
     return makePuzzle(options).made.value().puzzle;
 }
 
-void explain(benchmark::State& state, PuzzleLevel level)
+void explain(benchmark::State& state, DifficultyLevel level)
 {
     const ComposedPuzzle puzzle = madePuzzle(level, std::uint64_t(state.range(0)) + 1);
     std::size_t steps = 0;
@@ -84,7 +84,7 @@ void explain(benchmark::State& state, PuzzleLevel level)
     state.counters["steps"] = double(steps);
 }
 
-void solve(benchmark::State& state, PuzzleLevel level)
+void solve(benchmark::State& state, DifficultyLevel level)
 {
     const PuzzleState board = creationState(madePuzzle(level, std::uint64_t(state.range(0)) + 1));
     for (auto _ : state) {
@@ -108,8 +108,9 @@ const bool REGISTERED = [] {
     registerSet("Hint20SparseHalfway", {6, 20, true, false});
     registerSet("Hint20StartFirst", {0, 60, false, true});
     registerSet("Hint20HalfwayFirst", {0, 60, true, true});
-    for (const PuzzleLevel level : {PuzzleLevel::Easy, PuzzleLevel::Medium, PuzzleLevel::Hard}) {
-        std::string suffix = levelName(level);
+    for (const DifficultyLevel level :
+         {DifficultyLevel::Easy, DifficultyLevel::Medium, DifficultyLevel::Hard, DifficultyLevel::Expert}) {
+        std::string suffix = difficultyName(level);
         suffix[0] = char(suffix[0] - 'a' + 'A');
         benchmark::RegisterBenchmark(("Explain20" + suffix).c_str(), [level](benchmark::State& state) { explain(state, level); })
             ->DenseRange(0, MADE_PER_LEVEL - 1)

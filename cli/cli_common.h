@@ -51,3 +51,4 @@ extern const CliCommand CHECK_COMMAND;
 extern const CliCommand GENERATE_COMMAND;
 extern const CliCommand EXPLAIN_COMMAND;
 extern const CliCommand RATE_COMMAND;
+extern const CliCommand BOOK_COMMAND;

@@ -1,14 +1,24 @@
 // The generate command: a new composed puzzle of a chosen size, fleet and
 // level from the puzzle maker, saved as a puzzle file.
+#include <unistd.h>
+
 #include <charconv>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <random>
+#include <thread>
 
 #include "cli/cli_common.h"
 #include "generator/puzzle_maker.h"
 #include "model/puzzle_file.h"
 
 namespace {
+
+constexpr int MAX_COLLECTION = 999;
 
 // A whole decimal number in [low, high], nothing else in the text.
 template <typename Number>
@@ -38,18 +48,72 @@ std::optional<FleetCounts> fleetFrom(const std::string& text)
     return fleet;
 }
 
+// The file of the n-th puzzle of a collection: the number, three digits,
+// before the extension ("book.tvr" -> "book007.tvr").
+std::string numberedPath(const std::string& output, int number)
+{
+    const std::filesystem::path path(output);
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", number);
+    std::filesystem::path numbered = path;
+    numbered.replace_filename(path.stem().string() + digits + path.extension().string());
+    return numbered.string();
+}
+
+// Shows on a terminal's standard error how far the maker is, on a line of
+// its own that it rewrites, until it is told the puzzle is made.
+class ProgressLine {
+public:
+    ProgressLine(const MakerProgress& progress, const std::string& what) : progress_(progress), what_(what)
+    {
+        if (isatty(STDERR_FILENO) != 0) thread_ = std::thread([this] { show(); });
+    }
+    ~ProgressLine()
+    {
+        if (!thread_.joinable()) return;
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+        std::cerr << "\r\033[K" << std::flush;
+    }
+
+private:
+    void show()
+    {
+        static const char* const STAGES[] = {"starting", "placing the fleet", "giving cells", "taking clues away"};
+        std::unique_lock lock(mutex_);
+        while (!wake_.wait_for(lock, std::chrono::milliseconds(200), [this] { return done_; })) {
+            std::cerr << "\r\033[K" << what_ << ": fleet placement " << progress_.attempt.load() << " of "
+                      << progress_.attempts.load() << ", " << STAGES[int(progress_.stage.load())] << " "
+                      << progress_.done.load() << "/" << progress_.total.load() << std::flush;
+        }
+    }
+
+    const MakerProgress& progress_;
+    const std::string what_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
 int runGenerate(const Arguments& arguments)
 {
     std::vector<std::string> positional;
     MakerOptions options;
     bool seedGiven = false;
+    std::optional<int> count;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const bool takesValue = argument == "--level" || argument == "--seed" || argument == "--fleet";
+        const bool takesValue =
+            argument == "--level" || argument == "--seed" || argument == "--fleet" || argument == "--count";
         if (takesValue && i + 1 == arguments.size()) return usageError(GENERATE_COMMAND, argument + " expects a value");
         if (argument == "--level") {
-            const std::optional<PuzzleLevel> level = levelFromName(arguments[++i]);
-            if (!level) return usageError(GENERATE_COMMAND, "--level expects easy, medium or hard");
+            const std::optional<DifficultyLevel> level = difficultyFromName(arguments[++i]);
+            if (!level) return usageError(GENERATE_COMMAND, "--level expects easy, medium, hard or expert");
             options.level = *level;
         } else if (argument == "--seed") {
             const auto seed = numberIn<std::uint64_t>(arguments[++i], 0, UINT64_MAX);
@@ -61,6 +125,10 @@ int runGenerate(const Arguments& arguments)
             if (!options.fleet) {
                 return usageError(GENERATE_COMMAND, "--fleet expects five counts S,D,C,B,A (0 to 15 submarines, 0 to 7 of the others)");
             }
+        } else if (argument == "--count") {
+            const std::optional<int> n = numberIn(arguments[++i], 1, MAX_COLLECTION);
+            if (!n) return usageError(GENERATE_COMMAND, "--count expects a whole number from 1 to 999");
+            count = *n;
         } else if (argument == "--fewer-numbers") {
             options.removeNumbers = true;
         } else if (argument.starts_with("-")) {
@@ -81,36 +149,70 @@ int runGenerate(const Arguments& arguments)
         options.seed = std::uint64_t(device()) << 32 | device();
     }
 
-    const MakerResult result = makePuzzle(options);
-    if (!result.made) {
-        reportError("generate", makerErrorMessageEnglish(*result.error));
+    // Making a puzzle can take seconds: a folder it cannot be written to is
+    // told before.
+    const std::filesystem::path folder = std::filesystem::absolute(output).parent_path();
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error) || access(folder.c_str(), W_OK | X_OK) != 0) {
+        reportError(output, std::filesystem::exists(folder, error) ? "its folder cannot be written to"
+                                                                   : "its folder does not exist");
         return EXIT_USAGE_OR_FILE;
     }
-    PuzzleState state;
-    PuzzleSession session(state);
-    session.made(result.made->puzzle);
-    if (auto error = session.save(output)) {
-        reportError(output, error->reason);
-        return EXIT_USAGE_OR_FILE;
+    const std::uint64_t firstSeed = options.seed;
+    for (int number = 1; number <= count.value_or(1); ++number) {
+        const std::string path = count ? numberedPath(output, number) : output;
+        options.seed = firstSeed + std::uint64_t(number - 1);
+        MakerProgress progress;
+        MakerResult result;
+        {
+            const ProgressLine line(progress, path);
+            result = makePuzzle(options, nullptr, &progress);
+        }
+        if (!result.made) {
+            reportError(path, makerErrorMessageEnglish(*result.error));
+            return EXIT_USAGE_OR_FILE;
+        }
+        PuzzleState state;
+        PuzzleSession session(state);
+        session.made(result.made->puzzle);
+        if (auto error = session.save(path)) {
+            reportError(path, error->reason);
+            return EXIT_USAGE_OR_FILE;
+        }
+        const MadePuzzle& made = *result.made;
+        if (count) {
+            std::cout << path << ": " << difficultyName(made.level) << ", score " << made.score << ", "
+                      << made.givenCells << " given cells, seed " << options.seed << std::endl;
+        } else {
+            std::cout << "level: " << difficultyName(made.level) << "\nscore: " << made.score
+                      << "\ngiven cells: " << made.givenCells << "\nseed: " << options.seed << '\n';
+        }
     }
-    std::cout << "level: " << levelName(result.made->level) << "\nseed: " << options.seed << '\n';
     return EXIT_OK;
 }
 
 }  // namespace
 
 const CliCommand GENERATE_COMMAND = {
-    "generate", "OUT.tvr WIDTH HEIGHT [--level easy|medium|hard] [--seed N] [--fleet S,D,C,B,A] [--fewer-numbers]",
+    "generate",
+    "OUT.tvr WIDTH HEIGHT [--level easy|medium|hard|expert] [--seed N] [--fleet S,D,C,B,A] [--fewer-numbers]"
+    " [--count N]",
     "Makes a puzzle with one solution that this program's deductions find, at a chosen level.",
-    "Writes a composed puzzle (creation mode, every line number, a few given cells) of WIDTH x HEIGHT\n"
-    "(5 to 20) and prints 'level: L' and 'seed: N'; the same options and seed make the same file.\n"
-    "  --level L            easy: the deduction passes alone solve it (the default); medium: it\n"
-    "                       needs the one- and two-cell trials; hard: it needs the placement search\n"
+    "Writes a composed puzzle (creation mode, every line number, a few given ship cells) of WIDTH x\n"
+    "HEIGHT (5 to 20), rated at the level asked for (see the rate command), and prints 'level: L',\n"
+    "'score: N', 'given cells: N' and 'seed: N'; the same options and seed make the same file.\n"
+    "  --level L            easy (the default), medium, hard or expert: the rate command's levels;\n"
+    "                       from hard up every given cell is needed for the one solution, and an\n"
+    "                       expert puzzle (it needs the placement search) may lose line numbers\n"
     "  --seed N             the seed, 0 to 2^64 - 1 (without it one is chosen and printed)\n"
     "  --fleet S,D,C,B,A    the ship counts from submarines (1 cell) to carriers (5 cells), 0 to 15\n"
     "                       submarines and 0 to 7 of each other kind; without it the board's default\n"
     "  --fewer-numbers      take line numbers away too while the puzzle stays unique at its level\n"
-    "                       (slow on large boards)\n"
-    "A fleet that does not fit, or a level no puzzle of the board reached within the maker's tries\n"
-    "(hard on a small board), is refused with one line; nothing is written then.\n",
+    "  --count N            a collection of N puzzles (1 to 999), OUT with a three-digit number\n"
+    "                       before its extension (book.tvr: book001.tvr, ...), each from its own\n"
+    "                       seed: the seed, the next one and so on; one line each:\n"
+    "                       'FILE: LEVEL, score S, G given cells, seed N'\n"
+    "On a terminal the maker's progress is shown on standard error. An empty fleet, a fleet that does\n"
+    "not fit, or a level no puzzle of the board reached within the maker's tries (expert on a small\n"
+    "board) is refused with one line; nothing more is written then.\n",
     runGenerate};

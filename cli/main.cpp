@@ -22,7 +22,7 @@ void printCommandHelp(const CliCommand& command)
 }
 
 const CliCommand* const COMMANDS[] = {&SHOW_COMMAND, &TEXT_COMMAND, &PNG_COMMAND, &PDF_COMMAND, &SOLVE_COMMAND,
-                                     &CHECK_COMMAND, &HINT_COMMAND, &EXPLAIN_COMMAND, &RATE_COMMAND, &GENERATE_COMMAND};
+                                     &CHECK_COMMAND, &HINT_COMMAND, &EXPLAIN_COMMAND, &RATE_COMMAND, &GENERATE_COMMAND, &BOOK_COMMAND};
 
 void printToolHelp(std::ostream& out)
 {

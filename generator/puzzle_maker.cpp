@@ -15,7 +15,7 @@
 namespace {
 
 // Fleet placements a seed tries before its level counts as not reachable.
-constexpr int FLEET_PLACEMENTS = 12;
+constexpr int FLEET_PLACEMENTS = 24;
 // Placement searches, each trying this many ship positions (about a
 // millisecond), before the exact solver places the fleet instead: a search
 // that goes wrong early seldom recovers, a new one soon succeeds (on the
@@ -42,6 +42,25 @@ struct Clue {
 
 bool isShipAt(const CellTable& board, Place place) { return isShipPiece(board[place.x][place.y].piece); }
 
+bool sameBoard(const CellTable& board, const CellTable& hidden, int width, int height)
+{
+    for (int x = 1; x <= width; ++x) {
+        for (int y = 1; y <= height; ++y) {
+            if (board[x][y].piece != hidden[x][y].piece) return false;
+        }
+    }
+    return true;
+}
+
+int givenCellCount(const ComposedPuzzle& puzzle)
+{
+    int count = 0;
+    for (int x = 1; x <= puzzle.width; ++x) {
+        for (int y = 1; y <= puzzle.height; ++y) count += puzzle.cells[x][y].given == 1;
+    }
+    return count;
+}
+
 MakerResult failedResult(MakerError error) { return {std::nullopt, error, std::nullopt}; }
 MakerResult stoppedResult() { return {std::nullopt, std::nullopt, StopReason::Cancelled}; }
 
@@ -57,6 +76,29 @@ void takeAwayClue(ComposedPuzzle& puzzle, const Clue& clue)
     case Clue::Column: puzzle.colClue[clue.x] = NO_CLUE; break;
     case Clue::Row: puzzle.rowClue[clue.y] = NO_CLUE; break;
     }
+}
+
+std::vector<Clue> givenCluesOf(const ComposedPuzzle& puzzle)
+{
+    std::vector<Clue> clues;
+    for (int x = 1; x <= puzzle.width; ++x) {
+        for (int y = 1; y <= puzzle.height; ++y) {
+            if (puzzle.cells[x][y].given == 1) clues.push_back({Clue::Cell, x, y});
+        }
+    }
+    return clues;
+}
+
+std::vector<Clue> numberCluesOf(const ComposedPuzzle& puzzle)
+{
+    std::vector<Clue> clues;
+    for (int x = 1; x <= puzzle.width; ++x) {
+        if (puzzle.colClue[x] != NO_CLUE) clues.push_back({Clue::Column, x, 0});
+    }
+    for (int y = 1; y <= puzzle.height; ++y) {
+        if (puzzle.rowClue[y] != NO_CLUE) clues.push_back({Clue::Row, 0, y});
+    }
+    return clues;
 }
 
 bool optionsInRange(const MakerOptions& options, const FleetCounts& fleet)
@@ -95,7 +137,8 @@ public:
           progress_(progress),
           random_(options.seed),
           blank_(blankPuzzle(options, fleet)),
-          exact_(blank_, cancel)
+          exact_(blank_, cancel),
+          givenAllowed_(givenCellsAllowed(options.width, options.height))
     {
         for (int x = 1; x <= options.width; ++x) {
             for (int y = 1; y <= options.height; ++y) cells_.push_back({x, y});
@@ -111,15 +154,27 @@ public:
 private:
     enum class Step { Done, Failed, Stopped };
 
+    // The deductions' solve of a candidate, counted up to where it is sure
+    // to be above the level asked for.
+    struct Judged {
+        bool solved = false;  // to the hidden fleet, with no more than the level asked for
+        CountedSolve counted;
+    };
+
     void enterStage(MakerStage stage, int total);
     Step hideFleet(CellTable& hidden);
     Step decideCells(CellTable& hidden);
-    Step differsAt(Place place, const CellTable& hidden, const Conditions& conditions,
-                   const std::vector<CellTable>& others, bool& differs);
-    Step giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another, int seaAllowed);
-    Step giveUntilSolved(ComposedPuzzle& puzzle, const CellTable& hidden);
-    Step takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another);
-    Step compose(const CellTable& hidden, int seaAllowed, std::optional<MadePuzzle>& made);
+    Step judge(const ComposedPuzzle& puzzle, const CellTable& hidden, Judged& judged);
+    Step giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another);
+    Step giveUntilNotAbove(ComposedPuzzle& puzzle, const CellTable& hidden, int givenAllowed);
+    enum class TakeAwayWhen {
+        Unique,        // the puzzle keeps one solution
+        Solved,        // and the deductions solve it within the level
+        UntilAtLevel,  // as Solved, stopping once they need the whole level
+    };
+    Step takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another, std::vector<Clue> clues,
+                  TakeAwayWhen when);
+    Step compose(const CellTable& hidden, int givenAllowed, std::optional<MadePuzzle>& made);
 
     const MakerOptions& options_;
     const FleetCounts fleet_;
@@ -128,6 +183,7 @@ private:
     SeededRandom random_;
     const ComposedPuzzle blank_;
     ExactSolver exact_;
+    const int givenAllowed_;
     DeductionLimits limits_;
     std::vector<Place> cells_;
 };
@@ -196,95 +252,79 @@ Maker::Step Maker::decideCells(CellTable& hidden)
     return Step::Done;
 }
 
-// Whether some solution under the conditions differs from the hidden one
-// at the cell: one of the solutions met before (still solutions) says yes
-// without a query.
-Maker::Step Maker::differsAt(Place place, const CellTable& hidden, const Conditions& conditions,
-                             const std::vector<CellTable>& others, bool& differs)
+Maker::Step Maker::judge(const ComposedPuzzle& puzzle, const CellTable& hidden, Judged& judged)
 {
-    const bool ship = isShipAt(hidden, place);
-    differs = std::any_of(others.begin(), others.end(), [&](const CellTable& other) { return isShipAt(other, place) != ship; });
-    if (differs) return Step::Done;
-    const ExactAnswer answer = exact_.solve(conditions + exact_.piece(place.x, place.y, ship ? PIECE_SEA : PIECE_SHIP));
-    differs = answer == ExactAnswer::Found;
-    return answer == ExactAnswer::Stopped ? Step::Stopped : Step::Done;
+    judged.counted = countSolveSteps(puzzle, limits_, options_.level);
+    if (judged.counted.stopped == StopReason::Cancelled) return Step::Stopped;
+    judged.solved = !judged.counted.stopped && !judged.counted.aboveHighest &&
+                    judged.counted.end.solveStatus == STATUS_NONE && sameBoard(judged.counted.end.cells, hidden, options_.width, options_.height);
+    return Step::Done;
 }
 
-// Gives, while another solution is left, the first cell of a random order
-// at which some solution differs from the hidden one; a cell where none
-// does stays so, as giving cells only takes solutions away. The order puts
-// up to `seaAllowed` sea cells before the ship cells: a given sea cell
-// tells the deductions less than a ship piece, so the puzzle comes out
-// harder. The ship cells alone always leave one solution: another has as
-// many ship cells, so it has sea on one of them.
-Maker::Step Maker::giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another,
-                                   int seaAllowed)
+// Gives, while another solution is left, a ship cell where the most of
+// the other solutions met so far (those the cells given since have not
+// ruled out) have sea, the first of a random order among equals: few
+// cells rule out many solutions. Ship cells alone always leave one
+// solution: another has as many ship cells, so it has sea on one of them.
+Maker::Step Maker::giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another)
 {
-    std::vector<Place> sea;
-    std::vector<Place> ships;
-    for (const Place& place : cells_) (isShipAt(hidden, place) ? ships : sea).push_back(place);
-    shuffle(sea, random_);
-    shuffle(ships, random_);
-    std::vector<Place> order = sea;
-    order.insert(order.end(), ships.begin(), ships.end());
+    std::vector<Place> order;
+    for (const Place& place : cells_) {
+        if (isShipAt(hidden, place)) order.push_back(place);
+    }
+    shuffle(order, random_);
     enterStage(MakerStage::GivingCells, int(order.size()));
 
     std::vector<CellTable> others;  // solutions met, as long as they stay solutions
-    int seaGiven = 0;
-    for (std::size_t next = 0;; ++next) {
-        const Conditions conditions = exact_.conditionsOf(puzzle);
-        const ExactAnswer unique = exact_.solve(conditions + another);
+    for (;;) {
+        const ExactAnswer unique = exact_.solve(exact_.conditionsOf(puzzle) + another);
         if (unique != ExactAnswer::Found) return unique == ExactAnswer::Stopped ? Step::Stopped : Step::Done;
         others.push_back(exact_.solution());
-        for (bool differs = false;; ++next) {
-            if (next == order.size()) return Step::Failed;  // cannot be: another solution differs somewhere
-            progress_.done.store(int(next) + 1, std::memory_order_relaxed);
-            if (!isShipAt(hidden, order[next]) && seaGiven == seaAllowed) continue;
-            if (differsAt(order[next], hidden, conditions, others, differs) == Step::Stopped) return Step::Stopped;
-            if (differs) break;
-        }
-        const Place place = order[next];
+        const auto ruledOut = [&](Place place) {
+            return std::count_if(others.begin(), others.end(), [&](const CellTable& other) { return !isShipAt(other, place); });
+        };
+        const Place place = *std::max_element(order.begin(), order.end(), [&](Place a, Place b) { return ruledOut(a) < ruledOut(b); });
         give(puzzle, hidden, place);
-        if (!isShipAt(hidden, place)) ++seaGiven;
         std::erase_if(others, [&](const CellTable& other) {
             return other[place.x][place.y].piece != hidden[place.x][place.y].piece;
         });
+        progress_.done.fetch_add(1, std::memory_order_relaxed);
     }
 }
 
-// Gives, while the deductions of the level asked for do not solve the
-// puzzle, the first cell of a random order that their run left open.
-Maker::Step Maker::giveUntilSolved(ComposedPuzzle& puzzle, const CellTable& hidden)
+// Gives, while the deductions do not solve the puzzle within the level
+// asked for, a cell of a random order that they left open: a ship cell
+// while there is one, else one sea cell. Fails past the given cells allowed.
+Maker::Step Maker::giveUntilNotAbove(ComposedPuzzle& puzzle, const CellTable& hidden, int givenAllowed)
 {
     std::vector<Place> order = cells_;
     shuffle(order, random_);
+    std::stable_partition(order.begin(), order.end(), [&](Place place) { return isShipAt(hidden, place); });
+    bool seaGiven = false;
     for (;;) {
-        const LevelRun run = runLevel(puzzle, hidden, options_.level, limits_);
-        if (run.stopped == StopReason::Cancelled) return Step::Stopped;
-        if (run.solved) return Step::Done;
+        Judged judged;
+        if (judge(puzzle, hidden, judged) == Step::Stopped) return Step::Stopped;
+        if (judged.solved) return Step::Done;
+        if (givenCellCount(puzzle) >= givenAllowed) return Step::Failed;
         const auto open = std::find_if(order.begin(), order.end(), [&](Place place) {
             return puzzle.cells[place.x][place.y].given == 0 &&
-                   run.board[place.x][place.y].piece != hidden[place.x][place.y].piece;
+                   judged.counted.end.cells[place.x][place.y].piece != hidden[place.x][place.y].piece &&
+                   (isShipAt(hidden, place) || !seaGiven);
         });
-        if (open == order.end()) return Step::Failed;  // cannot be: the whole solution given is solved
+        if (open == order.end()) return Step::Failed;
+        seaGiven = seaGiven || !isShipAt(hidden, *open);
         give(puzzle, hidden, *open);
     }
 }
 
-// Tries the given cells (and the numbers) in a random order, and takes
-// each away for good when the puzzle keeps its one solution and the
-// deductions of the level asked for still solve it. A clue whose
-// uniqueness question needs more than TAKE_AWAY_CONFLICTS stays.
-Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another)
+// Tries the clues in a random order and takes each away for good when the
+// puzzle keeps its one solution and, unless only that counts, the
+// deductions still solve it within the level asked for; with `enough`, it
+// stops as soon as they need the whole level. A clue whose uniqueness
+// question needs more than TAKE_AWAY_CONFLICTS stays.
+Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another,
+                            std::vector<Clue> clues, TakeAwayWhen when)
 {
-    std::vector<Clue> clues;
-    for (const Place& place : cells_) {
-        if (puzzle.cells[place.x][place.y].given == 1) clues.push_back({Clue::Cell, place.x, place.y});
-    }
-    if (options_.removeNumbers) {
-        for (int x = 1; x <= options_.width; ++x) clues.push_back({Clue::Column, x, 0});
-        for (int y = 1; y <= options_.height; ++y) clues.push_back({Clue::Row, 0, y});
-    }
     shuffle(clues, random_);
     enterStage(MakerStage::TakingAway, int(clues.size()));
     for (const Clue& clue : clues) {
@@ -293,36 +333,55 @@ Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, con
         const ExactAnswer unique = exact_.solve(exact_.conditionsOf(fewer) + another, TAKE_AWAY_CONFLICTS);
         if (unique == ExactAnswer::Stopped && exact_.stopReason() == StopReason::Cancelled) return Step::Stopped;
         if (unique == ExactAnswer::NoSolution) {
-            const LevelRun run = runLevel(fewer, hidden, options_.level, limits_);
-            if (run.stopped == StopReason::Cancelled) return Step::Stopped;
-            if (run.solved) puzzle = fewer;
+            Judged judged;
+            if (when != TakeAwayWhen::Unique && judge(fewer, hidden, judged) == Step::Stopped) return Step::Stopped;
+            if (when == TakeAwayWhen::Unique || judged.solved) puzzle = fewer;
+            if (when == TakeAwayWhen::UntilAtLevel && judged.solved &&
+                difficultyLevel(judged.counted.steps, blank_.width * blank_.height) == options_.level) {
+                break;
+            }
         }
         progress_.done.fetch_add(1, std::memory_order_relaxed);
     }
+    progress_.done.store(progress_.total.load(std::memory_order_relaxed), std::memory_order_relaxed);
     return Step::Done;
 }
 
-// A puzzle from the hidden fleet: every number, cells given until it is
-// unique and the deductions of the level solve it, then as few clues as
-// they still solve it with. It is made when that is not below the level.
-Maker::Step Maker::compose(const CellTable& hidden, int seaAllowed, std::optional<MadePuzzle>& made)
+// A puzzle from the hidden fleet, as published puzzles are: every number
+// and as few given ship cells as leave one solution. Below むずかしい,
+// when the deductions need more than the level, ship cells they leave open
+// are given until they do not (and then whatever of the given cells they
+// can do without is taken away); with removeNumbers, numbers are taken
+// away while the deductions solve it within the level; a とてもむずかしい
+// puzzle loses numbers until the deductions need the placement search, as
+// with every number they seldom do. It is made when it is at exactly the
+// level, with no more given cells than allowed.
+Maker::Step Maker::compose(const CellTable& hidden, int givenAllowed, std::optional<MadePuzzle>& made)
 {
     ComposedPuzzle puzzle = blank_;
     writeLineNumbers(puzzle, hidden);
     const Conditions another = exact_.differsFrom(hidden);
-    Step step = giveUntilUnique(puzzle, hidden, another, seaAllowed);
-    if (step == Step::Done) step = giveUntilSolved(puzzle, hidden);
-    if (step == Step::Done) step = takeAway(puzzle, hidden, another);
-    exact_.retire(another);
-    if (step != Step::Done) return step;
-    // The deductions of the level solve the puzzle (the last run of each
-    // stage said so); it is made unless a lower level solves it too.
-    if (options_.level != PuzzleLevel::Easy) {
-        const LevelFound lower = findLevel(puzzle, hidden, PuzzleLevel(int(options_.level) - 1), limits_);
-        if (lower.stopped) return Step::Stopped;
-        if (lower.level) return Step::Done;
+    Step step = giveUntilUnique(puzzle, hidden, another);
+    if (step == Step::Done) step = takeAway(puzzle, hidden, another, givenCluesOf(puzzle), TakeAwayWhen::Unique);
+    Judged judged;
+    if (step == Step::Done) step = judge(puzzle, hidden, judged);
+    if (step == Step::Done && !judged.solved && options_.level < DifficultyLevel::Hard) {
+        step = giveUntilNotAbove(puzzle, hidden, givenAllowed);
+        if (step == Step::Done) step = takeAway(puzzle, hidden, another, givenCluesOf(puzzle), TakeAwayWhen::Solved);
     }
-    made = MadePuzzle{puzzle, hidden, options_.level};
+    if (step == Step::Done && options_.level == DifficultyLevel::Expert && judged.solved &&
+        difficultyLevel(judged.counted.steps, blank_.width * blank_.height) != DifficultyLevel::Expert) {
+        step = takeAway(puzzle, hidden, another, numberCluesOf(puzzle), TakeAwayWhen::UntilAtLevel);
+    }
+    if (step == Step::Done && options_.removeNumbers) {
+        step = takeAway(puzzle, hidden, another, numberCluesOf(puzzle), TakeAwayWhen::Solved);
+    }
+    exact_.retire(another);
+    if (step != Step::Done) return step == Step::Stopped ? step : Step::Done;
+    if (givenCellCount(puzzle) > givenAllowed) return Step::Done;
+    if (judge(puzzle, hidden, judged) == Step::Stopped) return Step::Stopped;
+    if (!judged.solved || difficultyLevel(judged.counted.steps, blank_.width * blank_.height) != options_.level) return Step::Done;
+    made = MadePuzzle{puzzle, hidden, options_.level, difficultyScore(judged.counted.steps, blank_.width * blank_.height), givenCellCount(puzzle)};
     return Step::Done;
 }
 
@@ -335,11 +394,13 @@ MakerResult Maker::run()
         const Step hiding = hideFleet(hidden);
         if (hiding == Step::Stopped) return stoppedResult();
         if (hiding == Step::Failed) return failedResult(MakerError::FleetDoesNotFit);
-        // The first placement gives ship cells only; each one after it
-        // (the puzzles came out below the level) more sea cells.
-        const int seaAllowed = (attempt - 1) * (options_.width + options_.height);
         std::optional<MadePuzzle> made;
-        if (compose(hidden, seaAllowed, made) == Step::Stopped) return stoppedResult();
+        // The first half of the placements may give three fifths of the
+        // given cells allowed, as most published puzzles do; the next
+        // quarter four fifths, the last quarter all.
+        const int quarter = (attempt - 1) * 4 / FLEET_PLACEMENTS;
+        const int givenAllowed = givenAllowed_ * (3 + std::max(0, quarter - 1)) / 5;
+        if (compose(hidden, givenAllowed, made) == Step::Stopped) return stoppedResult();
         if (made) return {std::move(made), std::nullopt, std::nullopt};
     }
     return failedResult(MakerError::LevelNotReachable);
@@ -355,9 +416,12 @@ MakerResult makePuzzle(const MakerOptions& options, const CancelToken* cancel, M
     // The exact solver can take very long to find that a fleet far too
     // large has no place.
     if (!fleetHasRoom(options.width, options.height, fleet)) return failedResult(MakerError::FleetDoesNotFit);
+    if (std::all_of(fleet.begin(), fleet.end(), [](int count) { return count == 0; })) {
+        return failedResult(MakerError::EmptyFleet);
+    }
     // The placement search looks for ships of two cells or more only.
     const bool longShips = std::any_of(fleet.begin() + 1, fleet.end(), [](int count) { return count > 0; });
-    if (options.level == PuzzleLevel::Hard && !longShips) return failedResult(MakerError::LevelNotReachable);
+    if (options.level == DifficultyLevel::Expert && !longShips) return failedResult(MakerError::LevelNotReachable);
     return Maker(options, fleet, cancel, progress != nullptr ? *progress : ownProgress).run();
 }
 
@@ -367,6 +431,7 @@ const std::string& makerErrorMessageJapanese(MakerError error)
         "盤の大きさか艦隊の数が範囲外です",
         "この艦隊は盤に収まりません",
         "この盤と艦隊では、この難しさの問題を作れませんでした",
+        "艦隊に船がありません",
     };
     return messages[int(error)];
 }
@@ -377,20 +442,9 @@ const std::string& makerErrorMessageEnglish(MakerError error)
         "a board size or a fleet count is out of range",
         "the fleet does not fit on the board",
         "no puzzle of this level came from this board and fleet (try another seed or level)",
+        "the fleet has no ship",
     };
     return messages[int(error)];
 }
 
-const char* levelName(PuzzleLevel level)
-{
-    static const char* const names[] = {"easy", "medium", "hard"};
-    return names[int(level)];
-}
-
-std::optional<PuzzleLevel> levelFromName(const std::string& name)
-{
-    for (const PuzzleLevel level : {PuzzleLevel::Easy, PuzzleLevel::Medium, PuzzleLevel::Hard}) {
-        if (name == levelName(level)) return level;
-    }
-    return std::nullopt;
-}
+int givenCellsAllowed(int width, int height) { return std::max(5, width * height * 5 / 100); }

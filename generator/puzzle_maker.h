@@ -1,6 +1,7 @@
 // The puzzle maker for composers: a puzzle of a chosen size, fleet and
-// level with exactly one solution, which the program's deductions find.
-// The same options give the same puzzle on every machine.
+// difficulty with exactly one solution, which the program's deductions
+// find, and few given cells, ship pieces, as published puzzles give. The
+// same options give the same puzzle on every machine.
 #pragma once
 
 #include <atomic>
@@ -8,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "generator/deduction_level.h"
+#include "generator/puzzle_rating.h"
 #include "model/cancel_token.h"
 #include "model/composed_puzzle.h"
 
@@ -18,7 +19,7 @@ struct MakerOptions {
     // Submarines first, as the puzzle file orders them; counts within the
     // creation mode's limits (maxFleetCount). Nothing: the board's default.
     std::optional<FleetCounts> fleet;
-    PuzzleLevel level = PuzzleLevel::Easy;
+    DifficultyLevel level = DifficultyLevel::Easy;
     std::uint64_t seed = 1;
     bool removeNumbers = false;  // take line numbers away too, not only given cells
 };
@@ -26,8 +27,8 @@ struct MakerOptions {
 enum class MakerStage : int {
     Starting,
     PlacingFleet,  // hiding a fleet at random
-    GivingCells,   // giving cells until one solution is left and the deductions of the level solve it
-    TakingAway,    // taking given cells (and numbers) away while they still do
+    GivingCells,   // giving ship cells until one solution is left and the puzzle is not above the level
+    TakingAway,    // taking given cells (and numbers) away while it stays so
 };
 
 // How far the maker is, for a caller on another thread. The fields are
@@ -44,12 +45,15 @@ enum class MakerError : std::uint8_t {
     InvalidOptions,       // a board size or a fleet count out of range
     FleetDoesNotFit,      // no placement of the fleet on the board at all
     LevelNotReachable,    // no puzzle of the level came from the fleet placements tried
+    EmptyFleet,           // a fleet of no ship hides nothing
 };
 
 struct MadePuzzle {
     ComposedPuzzle puzzle;
     CellTable solution;  // the one solution: every board cell sea or a shaped piece
-    PuzzleLevel level;
+    DifficultyLevel level;
+    int score;           // its difficulty score
+    int givenCells;
 };
 
 struct MakerResult {
@@ -59,13 +63,15 @@ struct MakerResult {
 };
 
 // Makes a puzzle: hides a fleet at random, writes every line number, gives
-// cells where two solutions differ until one is left (and cells the
-// deductions leave open until the level is not above the one asked for),
-// then takes given cells (and, with removeNumbers, numbers) away while the
-// puzzle stays unique and at most of the level asked for. A fleet
-// placement that ends below the level gives way to the next, up to a fixed
-// number of them. Runs on the caller's thread; stops soon after the token
-// (when there is one) is cancelled, and reports its progress when asked to.
+// ship cells where two solutions differ until one is left, then takes away
+// every given cell (and, with removeNumbers, number) that the one solution
+// and the level do not need. Below むずかしい it first gives ship cells the
+// deductions leave open until the puzzle is no harder than asked; from
+// むずかしい up every given cell is needed for the one solution. A fleet
+// placement whose puzzle comes out at another level, or with more given
+// cells than givenCellsAllowed, gives way to the next, up to a fixed number
+// of them. Runs on the caller's thread; stops soon after the token (when
+// there is one) is cancelled, and reports its progress when asked to.
 MakerResult makePuzzle(const MakerOptions& options, const CancelToken* cancel = nullptr,
                        MakerProgress* progress = nullptr);
 
@@ -73,6 +79,6 @@ MakerResult makePuzzle(const MakerOptions& options, const CancelToken* cancel = 
 const std::string& makerErrorMessageJapanese(MakerError error);
 const std::string& makerErrorMessageEnglish(MakerError error);
 
-// The level's names: "easy", "medium", "hard"; and the other way round.
-const char* levelName(PuzzleLevel level);
-std::optional<PuzzleLevel> levelFromName(const std::string& name);
+// The most given cells of a made puzzle of the size: as a published 10 x 10
+// puzzle gives, 5 at most, and no more per 100 cells on a larger board.
+int givenCellsAllowed(int width, int height);

@@ -1,5 +1,6 @@
 #include "generator/puzzle_rating.h"
 
+#include <algorithm>
 #include <string>
 
 #include "solver/deductions.h"
@@ -12,6 +13,7 @@ constexpr int PAIR_TRIAL_POINTS = 20;
 constexpr int PLACEMENT_POINTS = 100;
 constexpr int MEDIUM_FROM = 10;
 constexpr int HARD_FROM = 40;
+constexpr int CELLS_PER_SCORE = 100;
 
 // Counts the steps of a solve; a contradiction ends the count, as it ends
 // the deductions.
@@ -52,35 +54,50 @@ private:
 
 }  // namespace
 
-int difficultyScore(const StepCounts& steps)
+int difficultyScore(const StepCounts& steps, int boardCells)
 {
-    return ROUND_POINTS * steps.ruleRounds + TRIAL_POINTS * (steps.oneCellTrials + steps.boundTrials) +
+    const int points = ROUND_POINTS * steps.ruleRounds + TRIAL_POINTS * (steps.oneCellTrials + steps.boundTrials) +
            PAIR_TRIAL_POINTS * steps.twoCellTrials + PLACEMENT_POINTS * steps.placements;
+    const int per = std::max(boardCells, CELLS_PER_SCORE);
+    return (points * CELLS_PER_SCORE + per / 2) / per;
 }
 
-DifficultyLevel difficultyLevel(const StepCounts& steps)
+DifficultyLevel difficultyLevel(const StepCounts& steps, int boardCells)
 {
     if (steps.placements > 0) return DifficultyLevel::Expert;
-    const int score = difficultyScore(steps);
+    const int score = difficultyScore(steps, boardCells);
     if (score < MEDIUM_FROM) return DifficultyLevel::Easy;
     return score < HARD_FROM ? DifficultyLevel::Medium : DifficultyLevel::Hard;
+}
+
+CountedSolve countSolveSteps(const ComposedPuzzle& puzzle, const DeductionLimits& limits, DifficultyLevel highest)
+{
+    CountedSolve counted;
+    counted.end = creationState(puzzle);
+    StepCounter counter;
+    counted.stopped = solveStepByStep(
+        counted.end,
+        [&](const DeductionStep& step, const PuzzleState& before, const PuzzleState& after) {
+            counter(step, before, after);
+            counted.aboveHighest = difficultyLevel(counter.counts(), puzzle.width * puzzle.height) > highest;
+            return !counted.aboveHighest;
+        },
+        limits);
+    if (counted.aboveHighest) counted.stopped.reset();
+    counted.steps = counter.counts();
+    return counted;
 }
 
 PuzzleRating ratePuzzle(const ComposedPuzzle& puzzle, const CancelToken* cancel)
 {
     PuzzleRating rating;
-    PuzzleState state = creationState(puzzle);
-    StepCounter counter;
-    rating.stopped = solveStepByStep(
-        state, [&counter](const DeductionStep& step, const PuzzleState& before, const PuzzleState& after) {
-            return counter(step, before, after);
-        },
-        {cancel});
+    const CountedSolve counted = countSolveSteps(puzzle, {cancel});
+    rating.stopped = counted.stopped;
     if (rating.stopped) return rating;
-    rating.steps = counter.counts();
-    rating.score = difficultyScore(rating.steps);
-    rating.level = difficultyLevel(rating.steps);
-    const CheckedEnd checked = checkDeductionsEnd(puzzle, state, cancel);
+    rating.steps = counted.steps;
+    rating.score = difficultyScore(rating.steps, puzzle.width * puzzle.height);
+    rating.level = difficultyLevel(rating.steps, puzzle.width * puzzle.height);
+    const CheckedEnd checked = checkDeductionsEnd(puzzle, counted.end, cancel);
     rating.end = checked.end;
     rating.stopped = checked.stopped;
     return rating;

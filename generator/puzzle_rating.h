@@ -12,6 +12,8 @@
 #include "exact/sound_outcome.h"
 #include "model/cancel_token.h"
 #include "model/composed_puzzle.h"
+#include "model/puzzle_state.h"
+#include "solver/deduction_limits.h"
 
 enum class DifficultyLevel : std::uint8_t {
     Easy,    // やさしい
@@ -32,13 +34,29 @@ struct StepCounts {
 };
 
 // The score: 2 per rule round, 10 per one-cell trial and per bound trial,
-// 20 per two-cell trial, 100 per placement step.
-int difficultyScore(const StepCounts& steps);
+// 20 per two-cell trial, 100 per placement step; on a board of more than
+// 100 cells, per 100 cells (rounded), so that a large board made of easy
+// parts is easy.
+int difficultyScore(const StepCounts& steps, int boardCells);
 
 // The level of a solved puzzle: Expert when it needs the placement search;
 // otherwise by the score, Easy below 10 (rules alone, a few rounds),
 // Medium below 40 (a trial or two), Hard from 40.
-DifficultyLevel difficultyLevel(const StepCounts& steps);
+DifficultyLevel difficultyLevel(const StepCounts& steps, int boardCells);
+
+// The deductions' solve of a composed puzzle, counted step by step. The
+// count may end early, once the puzzle is sure to be rated above `highest`
+// (the level only grows with the steps): the rest of the solve is not run.
+struct CountedSolve {
+    StepCounts steps;
+    PuzzleState end;            // the board the solve left (where it ended early, too)
+    bool aboveHighest = false;  // ended early
+    // Cancelled, or gave up at the limits' placements: the rest means nothing.
+    std::optional<StopReason> stopped;
+};
+
+CountedSolve countSolveSteps(const ComposedPuzzle& puzzle, const DeductionLimits& limits = {},
+                             DifficultyLevel highest = DifficultyLevel::Expert);
 
 struct PuzzleRating {
     // Solved: the level and the score mean what they say; otherwise the

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
+
 #include "model/puzzle_state.h"
 
 namespace {
@@ -250,8 +252,25 @@ void drawPuzzlePage(QPainter& painter, const PuzzleState& state)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 
     drawTitle(painter);
-    drawBoard(painter, state);
-    drawFleetLegend(painter, state);
+    drawPuzzleFigure(painter, state, true);
 
     painter.restore();
+}
+
+void drawPuzzleFigure(QPainter& painter, const PuzzleState& state, bool withFleet)
+{
+    drawBoard(painter, state);
+    if (withFleet) drawFleetLegend(painter, state);
+}
+
+QRectF puzzleFigureBounds(const PuzzleState& state, bool withFleet)
+{
+    const int right = GRID_LEFT + CELL_SIZE * (state.boardWidth + 1) + CLUE_GAP;
+    const int cluesBottom = GRID_TOP + CELL_SIZE * (state.boardHeight + 1) + CLUE_GAP;
+    // The legend's counts end one digit right of their place; its rows
+    // hold the carrier down to the submarine.
+    const int legendRight = COUNT_UNITS_X + DIGIT_HEIGHT;
+    const int legendBottom = GRID_TOP + CELL_SIZE * state.boardHeight + LEGEND_GAP + CELL_SIZE * FLEET_KINDS;
+    return QRectF(QPointF(GRID_LEFT, GRID_TOP),
+                  QPointF(withFleet ? std::max(right, legendRight) : right, withFleet ? legendBottom : cluesBottom));
 }

@@ -2,8 +2,9 @@
 // millimetre. Printing, the print preview and the PDF all draw it here.
 #pragma once
 
+#include <QRectF>
+
 class QPainter;
-class QRectF;
 struct PuzzleState;
 
 // One page unit is 0.1 mm, so an inch holds 254 of them.
@@ -19,3 +20,11 @@ void drawShipPiece(QPainter& painter, int piece, const QRectF& square);
 // Nothing is fitted or centred: the largest board reaches 188 mm to the
 // right and 259.2 mm down.
 void drawPuzzlePage(QPainter& painter, const PuzzleState& state);
+
+// The page without its title: the board with its line numbers and, when
+// asked for, the fleet beneath it, where the page draws them (the painter
+// already in page units). A book of puzzles draws them scaled, several to
+// a sheet.
+void drawPuzzleFigure(QPainter& painter, const PuzzleState& state, bool withFleet);
+// Where the figure reaches on the page, in page units.
+QRectF puzzleFigureBounds(const PuzzleState& state, bool withFleet);

@@ -32,7 +32,7 @@ Dialog* shownDialog()
 }
 
 // Fills the maker's dialog when it shows, and presses 作成.
-void answerMakerDialog(int width, int height, PuzzleLevel level, const QString& seed)
+void answerMakerDialog(int width, int height, DifficultyLevel level, const QString& seed)
 {
     QTimer::singleShot(20, [=] {
         CPuzzleMakerDialog* dialog = shownDialog<CPuzzleMakerDialog>();
@@ -56,13 +56,13 @@ private slots:
     void madePuzzleOpensInCreationMode()
     {
         start();
-        answerMakerDialog(8, 7, PuzzleLevel::Medium, QStringLiteral("42"));
+        answerMakerDialog(8, 7, DifficultyLevel::Medium, QStringLiteral("42"));
         frame->routeCommand(CMD_MAKE_PUZZLE);
 
         MakerOptions options;
         options.width = 8;
         options.height = 7;
-        options.level = PuzzleLevel::Medium;
+        options.level = DifficultyLevel::Medium;
         options.seed = 42;
         const MakerResult expected = makePuzzle(options);
         QVERIFY(expected.made);
@@ -79,7 +79,7 @@ private slots:
     {
         start();
         const PuzzleState before = state;
-        answerMakerDialog(20, 20, PuzzleLevel::Hard, QString());
+        answerMakerDialog(20, 20, DifficultyLevel::Hard, QString());
         QTimer::singleShot(300, [] {
             CPuzzleMakerProgress* progress = shownDialog<CPuzzleMakerProgress>();
             QVERIFY(progress);
@@ -98,7 +98,7 @@ private slots:
         QTimer::singleShot(20, [] {
             CPuzzleMakerDialog* dialog = shownDialog<CPuzzleMakerDialog>();
             QVERIFY(dialog);
-            dialog->levelField()->setCurrentIndex(int(PuzzleLevel::Hard));
+            dialog->levelField()->setCurrentIndex(int(DifficultyLevel::Hard));
             for (int kind = 1; kind < FLEET_KINDS; ++kind) dialog->fleetField(kind)->setValue(0);  // submarines only
             dialog->accept();
         });

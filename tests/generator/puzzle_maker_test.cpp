@@ -9,21 +9,20 @@
 
 #include "exact/solution_count.h"
 #include "model/puzzle_file.h"
-#include "solver/deductions.h"
 #include "tests/oracle/board_check.h"
 
 namespace {
 
 struct MakerCase {
     int width, height;
-    PuzzleLevel level;
+    DifficultyLevel level;
     bool removeNumbers;
     std::uint64_t seed;
 };
 
 std::ostream& operator<<(std::ostream& out, const MakerCase& c)
 {
-    return out << c.width << "x" << c.height << " " << levelName(c.level) << (c.removeNumbers ? " fewer numbers" : "")
+    return out << c.width << "x" << c.height << " " << difficultyName(c.level) << (c.removeNumbers ? " fewer numbers" : "")
                << " seed " << c.seed;
 }
 
@@ -46,21 +45,6 @@ bool sameBoard(const PuzzleState& state, const CellTable& solution)
         }
     }
     return true;
-}
-
-// Whether each step of the deductions alone completes the puzzle to its
-// solution: the passes, the passes with the trials, the whole solve.
-struct StepsThatSolve {
-    bool passes, trials, whole;
-};
-
-StepsThatSolve stepsThatSolve(const PuzzleState& puzzle, const CellTable& solution)
-{
-    const auto solves = [&](DeductionDepth depth) {
-        PuzzleState state = puzzle;
-        return !runDeductions(state, depth) && state.solveStatus == STATUS_NONE && sameBoard(state, solution);
-    };
-    return {solves(DeductionDepth::Rules), solves(DeductionDepth::Trials), solves(DeductionDepth::Placements)};
 }
 
 class MadePuzzleTest : public ::testing::TestWithParam<MakerCase> {};
@@ -106,7 +90,7 @@ TEST_P(MadePuzzleTest, IsUniqueSolvedAtItsLevelAndRepeatsByteForByte)
     for (int y = 1; y <= options.height; ++y) numbers += puzzle.rowClue[y] != NO_CLUE;
     if (options.removeNumbers) {
         EXPECT_LT(numbers, options.width + options.height);
-    } else {
+    } else if (options.level != DifficultyLevel::Expert) {  // which may lose numbers for the placement search
         EXPECT_EQ(numbers, options.width + options.height);
     }
 
@@ -122,11 +106,31 @@ TEST_P(MadePuzzleTest, IsUniqueSolvedAtItsLevelAndRepeatsByteForByte)
         EXPECT_EQ(countSolutions(puzzle, 2), 1);
     }
 
-    // The level: what the deductions need, and no less.
-    const StepsThatSolve steps = stepsThatSolve(puzzle, made.solution);
-    EXPECT_TRUE(steps.whole);
-    EXPECT_EQ(steps.passes, options.level == PuzzleLevel::Easy);
-    EXPECT_EQ(steps.trials, options.level != PuzzleLevel::Hard);
+    // Rated at the level asked for.
+    const PuzzleRating rating = ratePuzzle(made.puzzle);
+    EXPECT_EQ(rating.end, DeductionsEnd::Solved);
+    EXPECT_EQ(rating.level, options.level);
+    EXPECT_EQ(rating.score, made.score);
+
+    // Few given cells, ship pieces but for one sea cell at most; from
+    // むずかしい up each one is needed for the one solution.
+    int given = 0;
+    int seaGiven = 0;
+    for (int x = 1; x <= options.width; ++x) {
+        for (int y = 1; y <= options.height; ++y) {
+            if (made.puzzle.cells[x][y].given == 0) continue;
+            ++given;
+            seaGiven += made.puzzle.cells[x][y].piece == PIECE_SEA;
+            if (options.level >= DifficultyLevel::Hard) {
+                ComposedPuzzle without = made.puzzle;
+                without.cells[x][y] = Cell{PIECE_UNDECIDED, 0};
+                EXPECT_EQ(countExactSolutions(without, 2).solutions.size(), 2u) << "the given cell " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(given, made.givenCells);
+    EXPECT_LE(given, givenCellsAllowed(options.width, options.height));
+    EXPECT_LE(seaGiven, 1);
 
     const MakerResult again = makePuzzle(options);
     ASSERT_TRUE(again.made.has_value());
@@ -134,18 +138,21 @@ TEST_P(MadePuzzleTest, IsUniqueSolvedAtItsLevelAndRepeatsByteForByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(SizesAndLevels, MadePuzzleTest,
-                         ::testing::Values(MakerCase{5, 5, PuzzleLevel::Easy, false, 1},
-                                           MakerCase{5, 5, PuzzleLevel::Medium, false, 2},
-                                           MakerCase{6, 5, PuzzleLevel::Easy, true, 3},
-                                           MakerCase{6, 6, PuzzleLevel::Medium, true, 3},
-                                           MakerCase{8, 8, PuzzleLevel::Hard, false, 3},
+                         ::testing::Values(MakerCase{5, 5, DifficultyLevel::Easy, false, 1},
+                                           MakerCase{5, 5, DifficultyLevel::Medium, false, 2},
+                                           MakerCase{6, 5, DifficultyLevel::Easy, true, 3},
+                                           MakerCase{6, 6, DifficultyLevel::Medium, true, 3},
+                                           MakerCase{8, 8, DifficultyLevel::Hard, false, 3},
                                            // The default fleet of a long side fills a
                                            // short board tightly.
-                                           MakerCase{20, 5, PuzzleLevel::Easy, false, 2},
-                                           MakerCase{6, 17, PuzzleLevel::Easy, false, 1},
-                                           MakerCase{10, 10, PuzzleLevel::Easy, false, 5},
-                                           MakerCase{10, 10, PuzzleLevel::Medium, false, 6},
-                                           MakerCase{9, 9, PuzzleLevel::Hard, false, 5}));
+                                           MakerCase{20, 5, DifficultyLevel::Easy, false, 2},
+                                           MakerCase{6, 17, DifficultyLevel::Easy, false, 1},
+                                           MakerCase{10, 10, DifficultyLevel::Easy, false, 5},
+                                           MakerCase{10, 10, DifficultyLevel::Medium, false, 6},
+                                           MakerCase{9, 9, DifficultyLevel::Hard, false, 5},
+                                           MakerCase{10, 10, DifficultyLevel::Hard, false, 7},
+                                           MakerCase{8, 8, DifficultyLevel::Expert, false, 2},
+                                           MakerCase{10, 10, DifficultyLevel::Expert, true, 4}));
 
 struct ErrorCase {
     const char* what;
@@ -164,19 +171,15 @@ MakerOptions withFleet(int width, int height, FleetCounts fleet)
 
 TEST(PuzzleMakerTest, EndsInItsErrorWhenNothingCanBeMade)
 {
-    MakerOptions tinyHard;
-    tinyHard.width = 5;
-    tinyHard.height = 5;
-    tinyHard.level = PuzzleLevel::Hard;
     MakerOptions tooNarrow;
     tooNarrow.width = 4;
     MakerOptions tooHigh;
     tooHigh.height = 21;
     MakerOptions onlySubmarinesHard = withFleet(10, 10, {5, 0, 0, 0, 0});
-    onlySubmarinesHard.level = PuzzleLevel::Hard;
+    onlySubmarinesHard.level = DifficultyLevel::Expert;
     const ErrorCase cases[] = {
-        {"a hard puzzle on the smallest board", tinyHard, MakerError::LevelNotReachable},
-        {"a hard puzzle of submarines", onlySubmarinesHard, MakerError::LevelNotReachable},
+        {"a placement search puzzle of submarines", onlySubmarinesHard, MakerError::LevelNotReachable},
+        {"no ship at all", withFleet(10, 10, {0, 0, 0, 0, 0}), MakerError::EmptyFleet},
         {"a board too narrow", tooNarrow, MakerError::InvalidOptions},
         {"a board too high", tooHigh, MakerError::InvalidOptions},
         {"too many submarines", withFleet(20, 20, {16, 0, 0, 0, 0}), MakerError::InvalidOptions},
@@ -213,7 +216,7 @@ TEST(PuzzleMakerTest, StopsSoonWhenCancelledWhileItWorks)
     MakerOptions slow;
     slow.width = 20;
     slow.height = 20;
-    slow.level = PuzzleLevel::Hard;
+    slow.level = DifficultyLevel::Expert;
     slow.removeNumbers = true;
     CancelToken cancel;
     MakerProgress progress;

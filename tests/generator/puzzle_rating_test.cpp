@@ -13,53 +13,28 @@ TEST(PuzzleRating, ScoreAndLevelFollowTheStepsTheDeductionsTake)
 {
     struct Case {
         StepCounts steps;
+        int boardCells;
         int score;
         DifficultyLevel level;
     };
     const Case cases[] = {
-        {{3, 9, 0, 0, 0, 0}, 6, DifficultyLevel::Easy},       // a few rounds of rules
-        {{5, 14, 0, 0, 0, 0}, 10, DifficultyLevel::Medium},   // a long chain of them
-        {{4, 12, 1, 0, 0, 0}, 18, DifficultyLevel::Medium},   // one trial
-        {{9, 20, 2, 0, 0, 0}, 38, DifficultyLevel::Medium},   // two
-        {{3, 10, 3, 0, 0, 0}, 36, DifficultyLevel::Medium},
-        {{7, 15, 3, 0, 0, 0}, 44, DifficultyLevel::Hard},     // three, after many rounds
-        {{2, 5, 0, 1, 0, 0}, 24, DifficultyLevel::Medium},
-        {{5, 12, 8, 3, 1, 0}, 160, DifficultyLevel::Hard},
-        {{1, 2, 0, 0, 0, 1}, 102, DifficultyLevel::Expert},   // the placement search
+        {{3, 9, 0, 0, 0, 0}, 100, 6, DifficultyLevel::Easy},       // a few rounds of rules
+        {{5, 14, 0, 0, 0, 0}, 100, 10, DifficultyLevel::Medium},   // a long chain of them
+        {{4, 12, 1, 0, 0, 0}, 100, 18, DifficultyLevel::Medium},   // one trial
+        {{9, 20, 2, 0, 0, 0}, 100, 38, DifficultyLevel::Medium},   // two
+        {{3, 10, 3, 0, 0, 0}, 100, 36, DifficultyLevel::Medium},
+        {{7, 15, 3, 0, 0, 0}, 100, 44, DifficultyLevel::Hard},     // three, after many rounds
+        {{2, 5, 0, 1, 0, 0}, 100, 24, DifficultyLevel::Medium},
+        {{5, 12, 8, 3, 1, 0}, 100, 160, DifficultyLevel::Hard},
+        {{1, 2, 0, 0, 0, 1}, 100, 102, DifficultyLevel::Expert},   // the placement search
+        {{4, 12, 1, 0, 0, 0}, 64, 18, DifficultyLevel::Medium},    // a small board counts as 10 x 10
+        {{7, 15, 3, 0, 0, 0}, 400, 11, DifficultyLevel::Medium},   // per 100 cells of a large board
+        {{7, 15, 3, 0, 0, 0}, 225, 20, DifficultyLevel::Medium},   // 44 * 100 / 225, rounded
+        {{1, 2, 0, 0, 0, 1}, 400, 26, DifficultyLevel::Expert},    // still the placement search
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(difficultyScore(c.steps), c.score);
-        EXPECT_EQ(difficultyLevel(c.steps), c.level) << c.score;
-    }
-}
-
-// The maker's levels are what the deductions need: the passes alone rate
-// easy or (after many rounds) medium, the trials medium or hard, the
-// placement search expert.
-TEST(PuzzleRating, MadePuzzlesRateAsTheDeductionsTheyNeed)
-{
-    struct Case {
-        PuzzleLevel made;
-        DifficultyLevel lowest, highest;
-    };
-    const Case cases[] = {
-        {PuzzleLevel::Easy, DifficultyLevel::Easy, DifficultyLevel::Medium},
-        {PuzzleLevel::Medium, DifficultyLevel::Medium, DifficultyLevel::Hard},
-        {PuzzleLevel::Hard, DifficultyLevel::Expert, DifficultyLevel::Expert},
-    };
-    for (const Case& c : cases) {
-        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-            MakerOptions options;
-            options.level = c.made;
-            options.seed = seed;
-            const MakerResult made = makePuzzle(options);
-            ASSERT_TRUE(made.made.has_value());
-            const PuzzleRating rating = ratePuzzle(made.made->puzzle);
-            EXPECT_EQ(rating.end, DeductionsEnd::Solved);
-            EXPECT_GE(rating.level, c.lowest) << levelName(c.made) << " seed " << seed;
-            EXPECT_LE(rating.level, c.highest) << levelName(c.made) << " seed " << seed;
-            EXPECT_EQ(rating.score, difficultyScore(rating.steps));
-        }
+        EXPECT_EQ(difficultyScore(c.steps, c.boardCells), c.score);
+        EXPECT_EQ(difficultyLevel(c.steps, c.boardCells), c.level) << c.score;
     }
 }
 

@@ -147,7 +147,7 @@ TEST(Hint, HintsLeadToTheUniqueSolution)
 // the empty board to the solution comes from a step of the deductions.
 TEST(Hint, EveryHintOnAPuzzleTheDeductionsSolveHasItsStep)
 {
-    for (const PuzzleLevel level : {PuzzleLevel::Medium, PuzzleLevel::Hard}) {
+    for (const DifficultyLevel level : {DifficultyLevel::Medium, DifficultyLevel::Expert}) {
         MakerOptions options;
         options.level = level;
         options.seed = 7;
@@ -159,7 +159,7 @@ TEST(Hint, EveryHintOnAPuzzleTheDeductionsSolveHasItsStep)
         int hints = 0;
         for (Hint hint = findHint(state, &cache); hint.kind != Hint::Solved; hint = findHint(state, &cache)) {
             ASSERT_EQ(hint.kind, Hint::Cell) << hintText(hint);
-            ASSERT_TRUE(hint.step.has_value()) << levelName(level) << ": " << hintText(hint);
+            ASSERT_TRUE(hint.step.has_value()) << difficultyName(level) << ": " << hintText(hint);
             EXPECT_EQ(hint.piece, made.made->solution[hint.cell.x][hint.cell.y].piece);
             ASSERT_TRUE(placeHint(state, hint));
             ASSERT_LE(++hints, 100);

@@ -60,7 +60,7 @@ TEST(SolveExplanation, ExplainsEveryCellOfMadePuzzlesAtEveryLevel)
 {
     std::map<StepReason, int> kinds;
     int explained = 0;
-    for (const PuzzleLevel level : {PuzzleLevel::Easy, PuzzleLevel::Medium, PuzzleLevel::Hard}) {
+    for (const DifficultyLevel level : {DifficultyLevel::Easy, DifficultyLevel::Medium, DifficultyLevel::Expert}) {
         for (const int size : {8, 10}) {
             for (std::uint64_t seed = 1; seed <= 3; ++seed) {
                 MakerOptions options;
@@ -72,7 +72,7 @@ TEST(SolveExplanation, ExplainsEveryCellOfMadePuzzlesAtEveryLevel)
                 const MakerResult made = makePuzzle(options);
                 if (!made.made) continue;
                 ++explained;
-                expectExplainedWhole(made.made->puzzle, std::string(levelName(level)) + " seed " + std::to_string(seed), kinds);
+                expectExplainedWhole(made.made->puzzle, std::string(difficultyName(level)) + " seed " + std::to_string(seed), kinds);
             }
         }
     }
@@ -89,17 +89,17 @@ TEST(SolveExplanation, ExplainsEveryCellOfMadePuzzlesAtEveryLevel)
 TEST(SolveExplanation, ExplainsPuzzlesWithFewNumbers)
 {
     std::map<StepReason, int> kinds;
-    for (const PuzzleLevel level : {PuzzleLevel::Medium, PuzzleLevel::Hard}) {
+    for (const DifficultyLevel level : {DifficultyLevel::Medium, DifficultyLevel::Expert}) {
         for (std::uint64_t seed = 1; seed <= 2; ++seed) {
             MakerOptions options;
-            options.width = 8;
-            options.height = 8;
+            // The placement search is seldom needed on a board smaller than 10 x 10.
+            options.width = options.height = level == DifficultyLevel::Expert ? 10 : 8;
             options.level = level;
             options.seed = seed;
             options.removeNumbers = true;
             const MakerResult made = makePuzzle(options);
             ASSERT_TRUE(made.made.has_value());
-            expectExplainedWhole(made.made->puzzle, std::string(levelName(level)) + " seed " + std::to_string(seed), kinds);
+            expectExplainedWhole(made.made->puzzle, std::string(difficultyName(level)) + " seed " + std::to_string(seed), kinds);
         }
     }
     EXPECT_GT(kinds[StepReason::LineBound], 0);

@@ -1,0 +1,62 @@
+// The book command: a printable collection of puzzles with their answers.
+#include "cli/cli_common.h"
+#include "cli/offscreen_gui.h"
+#include "exact/solution_count.h"
+#include "generator/puzzle_rating.h"
+#include "print/book_pdf.h"
+
+namespace {
+
+// The puzzle's answer and caption, or why it cannot be in a book.
+std::optional<std::string> bookEntry(const PuzzleState& loaded, int number, BookPuzzle& entry)
+{
+    const ComposedPuzzle composed = composedPart(loaded);
+    const SolutionCount count = countUpToTwoSolutions(composed);
+    if (count.solutions.empty()) return "the puzzle has no solution";
+    if (count.solutions.size() > 1) return "the puzzle has more than one solution";
+    entry.puzzle = creationState(composed);
+    entry.answer = entry.puzzle;
+    entry.answer.cells = count.solutions[0];
+    entry.caption = QStringLiteral("No.%1").arg(number);
+    const PuzzleRating rating = ratePuzzle(composed);
+    if (rating.end == DeductionsEnd::Solved) {
+        entry.caption += QStringLiteral("　") + QString::fromUtf8(difficultyNameJapanese(rating.level));
+    }
+    return std::nullopt;
+}
+
+int runBook(const Arguments& arguments)
+{
+    if (arguments.size() < 2) return usageError(BOOK_COMMAND, "expects an output file and one or more puzzle files");
+    const std::string& output = arguments[0];
+    std::vector<BookPuzzle> book;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (outputIsInputFile(arguments[i], output)) return EXIT_USAGE_OR_FILE;
+        PuzzleState state;
+        PuzzleSession session(state);
+        if (!loadPuzzleOrReport(session, arguments[i])) return EXIT_USAGE_OR_FILE;
+        BookPuzzle entry;
+        if (auto error = bookEntry(session.puzzle(), int(i), entry)) {
+            reportError(arguments[i], *error);
+            return EXIT_USAGE_OR_FILE;
+        }
+        book.push_back(std::move(entry));
+    }
+    const OffscreenGuiApplication application;  // for the fonts
+    if (auto error = writeBookPdf(book, QString::fromStdString(output))) {
+        reportError(output, error->toStdString());
+        return EXIT_USAGE_OR_FILE;
+    }
+    return EXIT_OK;
+}
+
+}  // namespace
+
+const CliCommand BOOK_COMMAND = {
+    "book", "OUT.pdf FILE.tvr...", "Writes a book of puzzles with their answers as an A4 PDF.",
+    "The puzzles in the order given, numbered from 1, as many to a sheet as fit at a readable size (one a\n"
+    "sheet at 20 x 20), each drawn as the printed page draws it, under its number and its level (the rate\n"
+    "command's, left out for a puzzle beyond the deductions); then the answer sheets, the solutions\n"
+    "small. A puzzle without exactly one solution is refused with one line, and nothing is written.\n"
+    "An existing OUT.pdf is replaced.\n",
+    runBook};
