@@ -8,14 +8,20 @@
 #include <algorithm>
 #include <vector>
 
+#include "exact/direct_search.h"
 #include "exact/exact_solver.h"
+#include "exact/sound_outcome.h"
 #include "generator/fleet_placement.h"
 #include "generator/seeded_random.h"
 
 namespace {
 
-// Fleet placements a seed tries before its level counts as not reachable.
-constexpr int FLEET_PLACEMENTS = 24;
+// Fleet placements a seed tries before its level counts as not reachable:
+// this many cells' worth, each placement taking longer on a larger board,
+// and at least a few.
+constexpr int PLACEMENT_CELLS = 4000;
+constexpr int FEWEST_PLACEMENTS = 16;
+constexpr int TEN_BY_TEN = 100;
 // Placement searches, each trying this many ship positions (about a
 // millisecond), before the exact solver places the fleet instead: a search
 // that goes wrong early seldom recovers, a new one soon succeeds (on the
@@ -165,6 +171,8 @@ private:
     Step hideFleet(CellTable& hidden);
     Step decideCells(CellTable& hidden);
     Step judge(const ComposedPuzzle& puzzle, const CellTable& hidden, Judged& judged);
+    ExactAnswer anotherSolution(const ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another,
+                                long conflictLimit = SatSolver::NO_CONFLICT_LIMIT);
     Step giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another);
     Step giveUntilNotAbove(ComposedPuzzle& puzzle, const CellTable& hidden, int givenAllowed);
     enum class TakeAwayWhen {
@@ -186,6 +194,7 @@ private:
     const int givenAllowed_;
     DeductionLimits limits_;
     std::vector<Place> cells_;
+    CellTable other_{};  // the other solution anotherSolution() found last
 };
 
 void Maker::enterStage(MakerStage stage, int total)
@@ -252,6 +261,23 @@ Maker::Step Maker::decideCells(CellTable& hidden)
     return Step::Done;
 }
 
+// Whether the puzzle has a solution other than the hidden one (Found: the
+// exact solver's or the direct search's solution() holds it, as other_).
+// The direct search answers first, in microseconds on most candidates;
+// where it gives up the exact solver answers, within the conflict limit.
+ExactAnswer Maker::anotherSolution(const ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another,
+                                   long conflictLimit)
+{
+    DirectSearch search(puzzle, DIRECT_SEARCH_TRIES, cancel_);
+    const ExactAnswer direct = search.solveWithSeaOnOneOf(shipCellsOf(hidden, puzzle.width, puzzle.height));
+    if (direct == ExactAnswer::Found) other_ = search.solution();
+    if (direct != ExactAnswer::Stopped) return direct;
+    if (search.stopReason() == StopReason::Cancelled) return direct;
+    const ExactAnswer exact = exact_.solve(exact_.conditionsOf(puzzle) + another, conflictLimit);
+    if (exact == ExactAnswer::Found) other_ = exact_.solution();
+    return exact;
+}
+
 Maker::Step Maker::judge(const ComposedPuzzle& puzzle, const CellTable& hidden, Judged& judged)
 {
     judged.counted = countSolveSteps(puzzle, limits_, options_.level);
@@ -277,9 +303,9 @@ Maker::Step Maker::giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidd
 
     std::vector<CellTable> others;  // solutions met, as long as they stay solutions
     for (;;) {
-        const ExactAnswer unique = exact_.solve(exact_.conditionsOf(puzzle) + another);
+        const ExactAnswer unique = anotherSolution(puzzle, hidden, another);
         if (unique != ExactAnswer::Found) return unique == ExactAnswer::Stopped ? Step::Stopped : Step::Done;
-        others.push_back(exact_.solution());
+        others.push_back(other_);
         const auto ruledOut = [&](Place place) {
             return std::count_if(others.begin(), others.end(), [&](const CellTable& other) { return !isShipAt(other, place); });
         };
@@ -330,8 +356,8 @@ Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, con
     for (const Clue& clue : clues) {
         ComposedPuzzle fewer = puzzle;
         takeAwayClue(fewer, clue);
-        const ExactAnswer unique = exact_.solve(exact_.conditionsOf(fewer) + another, TAKE_AWAY_CONFLICTS);
-        if (unique == ExactAnswer::Stopped && exact_.stopReason() == StopReason::Cancelled) return Step::Stopped;
+        const ExactAnswer unique = anotherSolution(fewer, hidden, another, TAKE_AWAY_CONFLICTS);
+        if (isCancelled(cancel_)) return Step::Stopped;
         if (unique == ExactAnswer::NoSolution) {
             Judged judged;
             if (when != TakeAwayWhen::Unique && judge(fewer, hidden, judged) == Step::Stopped) return Step::Stopped;
@@ -363,6 +389,10 @@ Maker::Step Maker::compose(const CellTable& hidden, int givenAllowed, std::optio
     const Conditions another = exact_.differsFrom(hidden);
     Step step = giveUntilUnique(puzzle, hidden, another);
     if (step == Step::Done) step = takeAway(puzzle, hidden, another, givenCluesOf(puzzle), TakeAwayWhen::Unique);
+    // From むずかしい up nothing is given later: past the allowance already, the placement is done with.
+    if (step == Step::Done && options_.level >= DifficultyLevel::Hard && givenCellCount(puzzle) > givenAllowed) {
+        step = Step::Failed;
+    }
     Judged judged;
     if (step == Step::Done) step = judge(puzzle, hidden, judged);
     if (step == Step::Done && !judged.solved && options_.level < DifficultyLevel::Hard) {
@@ -387,8 +417,10 @@ Maker::Step Maker::compose(const CellTable& hidden, int givenAllowed, std::optio
 
 MakerResult Maker::run()
 {
-    progress_.attempts.store(FLEET_PLACEMENTS, std::memory_order_relaxed);
-    for (int attempt = 1; attempt <= FLEET_PLACEMENTS; ++attempt) {
+    const int cells = options_.width * options_.height;
+    const int placements = std::max(FEWEST_PLACEMENTS, PLACEMENT_CELLS / cells);
+    progress_.attempts.store(placements, std::memory_order_relaxed);
+    for (int attempt = 1; attempt <= placements; ++attempt) {
         progress_.attempt.store(attempt, std::memory_order_relaxed);
         CellTable hidden{};
         const Step hiding = hideFleet(hidden);
@@ -397,9 +429,13 @@ MakerResult Maker::run()
         std::optional<MadePuzzle> made;
         // The first half of the placements may give three fifths of the
         // given cells allowed, as most published puzzles do; the next
-        // quarter four fifths, the last quarter all.
-        const int quarter = (attempt - 1) * 4 / FLEET_PLACEMENTS;
-        const int givenAllowed = givenAllowed_ * (3 + std::max(0, quarter - 1)) / 5;
+        // quarter four fifths, the last quarter all. Past 10 x 10 the
+        // default fleets are denser (20 ships on 15 x 15) and an easy
+        // puzzle may need more: the last quarter may give up to twice as
+        // many below むずかしい rather than make nothing.
+        const int quarter = (attempt - 1) * 4 / placements;
+        int givenAllowed = givenAllowed_ * (3 + std::max(0, quarter - 1)) / 5;
+        if (quarter == 3 && cells > TEN_BY_TEN && options_.level < DifficultyLevel::Hard) givenAllowed *= 2;
         if (compose(hidden, givenAllowed, made) == Step::Stopped) return stoppedResult();
         if (made) return {std::move(made), std::nullopt, std::nullopt};
     }

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(SizesAndLevels, MadePuzzleTest,
                                            MakerCase{10, 10, DifficultyLevel::Medium, false, 6},
                                            MakerCase{9, 9, DifficultyLevel::Hard, false, 5},
                                            MakerCase{10, 10, DifficultyLevel::Hard, false, 7},
-                                           MakerCase{8, 8, DifficultyLevel::Expert, false, 2},
+                                           MakerCase{10, 10, DifficultyLevel::Expert, false, 2},
                                            MakerCase{10, 10, DifficultyLevel::Expert, true, 4}));
 
 struct ErrorCase {
