@@ -27,6 +27,7 @@ QString problemText(FileProblem problem)
     case FileProblem::IsFolder: return QStringLiteral("ファイルではなくフォルダです");
     case FileProblem::BrokenLink: return QStringLiteral("リンク先のファイルがありません");
     case FileProblem::NotRegularFile: return QStringLiteral("普通のファイルではありません");
+    case FileProblem::WriteProtected: return QStringLiteral("書き込み禁止のファイルです");
     case FileProblem::TooLarge:
         return QStringLiteral("問題ファイルにしては大きすぎます（%1 バイトを超えています）").arg(PUZZLE_FILE_MAX_DISK_SIZE);
     case FileProblem::DiskFull: return QStringLiteral("ディスクに空きがありません");
@@ -47,6 +48,16 @@ void reportFileFailure(CTavrolinView& view, const QString& heading, const QStrin
 void reportWriteFailure(CTavrolinView& view, const QString& path, const FileFailure& failure)
 {
     reportFileFailure(view, QStringLiteral("ファイルに書き込めません。"), path, failure);
+}
+
+// How to write the file: a write-protected one is replaced only after the
+// user says so; nothing when the user does not.
+std::optional<WriteOptions> askWriteOptions(CTavrolinView& view, const QString& path)
+{
+    const auto refused = checkWriteTarget(localPath(path));
+    if (!refused || refused->problem != FileProblem::WriteProtected) return WriteOptions{};
+    if (!askToReplaceWriteProtected(&view, path)) return std::nullopt;
+    return WriteOptions{.replaceWriteProtected = true};
 }
 
 // The one load routine of the window: the load command, the command line,
@@ -74,7 +85,9 @@ bool onSave(PuzzleSession& session, CTavrolinView& view)
 {
     const auto path = askFileToSave(&view, PUZZLE_FILES);
     if (!path) return false;
-    const auto error = session.save(localPath(*path));
+    const auto options = askWriteOptions(view, *path);
+    if (!options) return false;
+    const auto error = session.save(localPath(*path), *options);
     if (error) {
         reportWriteFailure(view, *path, *error);
     } else {
@@ -88,7 +101,11 @@ void onExportText(PuzzleSession& session, CTavrolinView& view)
 {
     const auto path = askFileToSave(&view, TEXT_FILES);
     if (!path) return;
-    if (const auto error = writeTextExport(session.puzzle(), localPath(*path))) reportWriteFailure(view, *path, *error);
+    const auto options = askWriteOptions(view, *path);
+    if (!options) return;
+    if (const auto error = writeTextExport(session.puzzle(), localPath(*path), *options)) {
+        reportWriteFailure(view, *path, *error);
+    }
     view.update();
 }
 

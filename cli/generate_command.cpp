@@ -40,35 +40,31 @@ std::optional<FleetCounts> fleetFrom(const std::string& text)
 
 int runGenerate(const Arguments& arguments)
 {
-    std::vector<std::string> positional;
+    const auto read = readArguments(GENERATE_COMMAND, arguments,
+                                    {{"--level", true}, {"--seed", true}, {"--fleet", true}, {"--fewer-numbers"}, FORCE_OPTION});
+    if (!read) return EXIT_USAGE_OR_FILE;
     MakerOptions options;
     bool seedGiven = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        const bool takesValue = argument == "--level" || argument == "--seed" || argument == "--fleet";
-        if (takesValue && i + 1 == arguments.size()) return usageError(GENERATE_COMMAND, argument + " expects a value");
-        if (argument == "--level") {
-            const std::optional<PuzzleLevel> level = levelFromName(arguments[++i]);
+    for (const auto& [option, value] : read->options) {
+        if (option == "--level") {
+            const std::optional<PuzzleLevel> level = levelFromName(value);
             if (!level) return usageError(GENERATE_COMMAND, "--level expects easy, medium or hard");
             options.level = *level;
-        } else if (argument == "--seed") {
-            const auto seed = numberIn<std::uint64_t>(arguments[++i], 0, UINT64_MAX);
+        } else if (option == "--seed") {
+            const auto seed = numberIn<std::uint64_t>(value, 0, UINT64_MAX);
             if (!seed) return usageError(GENERATE_COMMAND, "--seed expects a whole number from 0 to 2^64 - 1");
             options.seed = *seed;
             seedGiven = true;
-        } else if (argument == "--fleet") {
-            options.fleet = fleetFrom(arguments[++i]);
+        } else if (option == "--fleet") {
+            options.fleet = fleetFrom(value);
             if (!options.fleet) {
                 return usageError(GENERATE_COMMAND, "--fleet expects five counts S,D,C,B,A (0 to 15 submarines, 0 to 7 of the others)");
             }
-        } else if (argument == "--fewer-numbers") {
+        } else if (option == "--fewer-numbers") {
             options.removeNumbers = true;
-        } else if (argument.starts_with("-")) {
-            return usageError(GENERATE_COMMAND, "unexpected argument '" + argument + "'");
-        } else {
-            positional.push_back(argument);
         }
     }
+    const Arguments& positional = read->names;
     if (positional.size() != 3) return usageError(GENERATE_COMMAND, "expects an output file, a width and a height");
     const std::string& output = positional[0];
     const std::optional<int> width = numberIn(positional[1], MIN_BOARD_SIZE, MAX_BOARD_SIZE);
@@ -76,6 +72,9 @@ int runGenerate(const Arguments& arguments)
     if (!width || !height) return usageError(GENERATE_COMMAND, "the width and the height are whole numbers from 5 to 20");
     options.width = *width;
     options.height = *height;
+    // The puzzle maker can take seconds: a name that cannot be written is
+    // refused before it starts.
+    if (outputRefused("", output, read->writeOptions())) return EXIT_USAGE_OR_FILE;
     if (!seedGiven) {
         std::random_device device;
         options.seed = std::uint64_t(device()) << 32 | device();
@@ -89,8 +88,8 @@ int runGenerate(const Arguments& arguments)
     PuzzleState state;
     PuzzleSession session(state);
     session.made(result.made->puzzle);
-    if (auto error = session.save(output)) {
-        reportError(output, error->reason);
+    if (auto error = session.save(output, read->writeOptions())) {
+        reportWriteFailure(output, *error);
         return EXIT_USAGE_OR_FILE;
     }
     std::cout << "level: " << levelName(result.made->level) << "\nseed: " << options.seed << '\n';
@@ -100,7 +99,7 @@ int runGenerate(const Arguments& arguments)
 }  // namespace
 
 const CliCommand GENERATE_COMMAND = {
-    "generate", "OUT.tvr WIDTH HEIGHT [--level easy|medium|hard] [--seed N] [--fleet S,D,C,B,A] [--fewer-numbers]",
+    "generate", "OUT.tvr WIDTH HEIGHT [--level easy|medium|hard] [--seed N] [--fleet S,D,C,B,A] [--fewer-numbers] [--force]",
     "Makes a puzzle with one solution that this program's deductions find, at a chosen level.",
     "Writes a composed puzzle (creation mode, every line number, a few given cells) of WIDTH x HEIGHT\n"
     "(5 to 20) and prints 'level: L' and 'seed: N'; the same options and seed make the same file.\n"
@@ -111,6 +110,7 @@ const CliCommand GENERATE_COMMAND = {
     "                       submarines and 0 to 7 of each other kind; without it the board's default\n"
     "  --fewer-numbers      take line numbers away too while the puzzle stays unique at its level\n"
     "                       (slow on large boards)\n"
+    "  --force              replace OUT.tvr even when it is write-protected\n"
     "A fleet that does not fit, or a level no puzzle of the board reached within the maker's tries\n"
     "(hard on a small board), is refused with one line; nothing is written then.\n",
     runGenerate};

@@ -6,9 +6,11 @@
 
 namespace {
 
+// Asked for before "--", which ends the options.
 bool wantsHelp(const Arguments& arguments)
 {
     for (const std::string& argument : arguments) {
+        if (argument == "--") return false;
         if (argument == "--help" || argument == "-h") return true;
     }
     return false;

@@ -205,7 +205,8 @@ LoadOutcome loadPuzzleFile(PuzzleState& state, const std::string& path)
     return outcome;
 }
 
-std::optional<FileFailure> savePuzzleFile(const PuzzleState& state, const std::string& path)
+std::optional<FileFailure> savePuzzleFile(const PuzzleState& state, const std::string& path,
+                                          const WriteOptions& options)
 {
-    return writeFileReplacing(path, toTextMode(encodePuzzleFile(state)));
+    return writeFileSafely(path, toTextMode(encodePuzzleFile(state)), options);
 }

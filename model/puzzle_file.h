@@ -8,6 +8,7 @@
 
 #include "model/byte_stream.h"
 #include "model/puzzle_state.h"
+#include "model/safe_file_writer.h"
 
 inline constexpr int PUZZLE_FILE_LOGICAL_SIZE = 2024;  // before line ends become CR LF
 // The most a puzzle file can take on disk, were every byte a line feed that
@@ -38,6 +39,6 @@ struct LoadOutcome {
 // STATUS_READ_ERROR: the open puzzle is kept as it was.
 LoadOutcome loadPuzzleFile(PuzzleState& state, const std::string& path);
 
-// Saves the state; an existing file is replaced only once the whole new
-// file is on disk (see writeFileReplacing). Returns why on failure.
-std::optional<FileFailure> savePuzzleFile(const PuzzleState& state, const std::string& path);
+// Saves the state through writeFileSafely. Returns why on failure.
+std::optional<FileFailure> savePuzzleFile(const PuzzleState& state, const std::string& path,
+                                          const WriteOptions& options = {});

@@ -188,9 +188,9 @@ LoadOutcome PuzzleSession::load(const std::string& path)
     return outcome;
 }
 
-std::optional<FileFailure> PuzzleSession::save(const std::string& path)
+std::optional<FileFailure> PuzzleSession::save(const std::string& path, const WriteOptions& options)
 {
-    std::optional<FileFailure> error = savePuzzleFile(state_, path);
+    std::optional<FileFailure> error = savePuzzleFile(state_, path, options);
     if (!error) history_.markSaved(state_);
     return error;
 }

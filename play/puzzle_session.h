@@ -94,7 +94,7 @@ public:
     // puzzle and leaves the read error on the status line.
     LoadOutcome load(const std::string& path);
     // The puzzle into a file; why, when it could not be written.
-    std::optional<FileFailure> save(const std::string& path);
+    std::optional<FileFailure> save(const std::string& path, const WriteOptions& options = {});
     // A puzzle the maker made replaces the puzzle, in creation mode; its
     // work counts as unsaved.
     void made(const ComposedPuzzle& puzzle);
