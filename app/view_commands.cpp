@@ -28,8 +28,7 @@ QString problemText(FileProblem problem)
     case FileProblem::BrokenLink: return QStringLiteral("リンク先のファイルがありません");
     case FileProblem::NotRegularFile: return QStringLiteral("普通のファイルではありません");
     case FileProblem::WriteProtected: return QStringLiteral("書き込み禁止のファイルです");
-    case FileProblem::TooLarge:
-        return QStringLiteral("問題ファイルにしては大きすぎます（%1 バイトを超えています）").arg(PUZZLE_FILE_MAX_DISK_SIZE);
+    case FileProblem::TooLarge: return QStringLiteral("読み込むには大きすぎるファイルです");
     case FileProblem::DiskFull: return QStringLiteral("ディスクに空きがありません");
     case FileProblem::EndsEarly: return QStringLiteral("ファイルが途中で終わっています");
     case FileProblem::NotPuzzleFile: return QStringLiteral("問題ファイルではないか、壊れています");

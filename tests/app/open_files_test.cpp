@@ -115,7 +115,7 @@ private slots:
         // In the window's language; the command-line tool keeps its English.
         QTest::newRow("missing") << "missing.tvr" << "ファイルまたはフォルダが見つかりません";
         QTest::newRow("not a puzzle") << "notes.tvr" << "ファイルが途中で終わっています";
-        QTest::newRow("too large") << "large.tvr" << "問題ファイルにしては大きすぎます（4048 バイトを超えています）";
+        QTest::newRow("no puzzle inside") << "large.tvr" << "問題ファイルではないか、壊れています";
         QTest::newRow("a folder") << "." << "ファイルではなくフォルダです";
     }
 

@@ -69,7 +69,7 @@ TEST_F(CliTest, UnreadableOrDamagedFileIsNamedOnOneLine)
     EXPECT_FALSE(std::filesystem::exists(dir.file("out.txt")));
 }
 
-TEST_F(CliTest, FileLargerThanAPuzzleFileIsRefusedOnOneLine)
+TEST_F(CliTest, LargeFileWithoutAPuzzleIsRefusedOnOneLine)
 {
     const std::string large = dir.file("large.tvr");
     std::ofstream{large};
@@ -77,7 +77,7 @@ TEST_F(CliTest, FileLargerThanAPuzzleFileIsRefusedOnOneLine)
     for (const std::string& file : {large, std::string("/dev/zero")}) {
         const CliRun result = run("show " + file);
         EXPECT_EQ(result.status, 2) << file;
-        EXPECT_EQ(result.err, "tavrolin-cli: " + file + ": larger than 4048 bytes\n");
+        EXPECT_EQ(result.err, "tavrolin-cli: " + file + ": not a puzzle file (board width out of range)\n");
     }
 }
 
