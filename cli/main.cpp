@@ -32,7 +32,8 @@ void printToolHelp(std::ostream& out)
     for (const CliCommand* command : COMMANDS) {
         out << "  " << command->name << ' ' << command->usage << "\n      " << command->summary << '\n';
     }
-    out << "\n'tavrolin-cli COMMAND --help' describes one command.\n"
+    out << "\n'tavrolin-cli COMMAND --help' describes one command. '--' ends the options: every argument\n"
+           "after it is a name, even one that starts with '-'.\n"
            "Exit status: 0 on success, 2 on a usage error or a file that cannot be read or written.\n";
 }
 

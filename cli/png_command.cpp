@@ -2,6 +2,7 @@
 // screen with the window's own paint, at the size the window would give it.
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 
 #include "cli/cli_common.h"
@@ -33,8 +34,9 @@ int runPng(const Arguments& arguments)
     }
     QBuffer png;
     png.open(QIODevice::WriteOnly);
-    if (!image.save(&png, "PNG")) {
-        reportError(output, "Qt cannot encode the image as PNG");
+    QImageWriter encoder(&png, "png");
+    if (!encoder.write(image)) {
+        reportError(output, "cannot encode the image (" + encoder.errorString().toStdString() + ")");
         return EXIT_USAGE_OR_FILE;
     }
     if (auto error = writeFileSafely(output, Bytes(png.data().begin(), png.data().end()), read->writeOptions())) {
