@@ -21,6 +21,19 @@ bool onSave(PuzzleSession& session, CTavrolinView& view);
 // Asks for a text file's name and writes the puzzle there as text.
 void onExportText(PuzzleSession& session, CTavrolinView& view);
 
+// Asks whether to save unsaved changes, then for a plain-text puzzle, and
+// reads it as importTextPuzzle does.
+void onImportTextPuzzle(PuzzleSession& session, CTavrolinView& view);
+
+// Asks for a text file's name and writes the puzzle there as a plain-text
+// puzzle.
+void onExportTextPuzzle(PuzzleSession& session, CTavrolinView& view);
+
+// Reads a plain-text puzzle into the view's puzzle. Bad text keeps the
+// puzzle with the read error on the status line, and a message box names
+// the file, the line and column and what is wrong there. True when read.
+bool importTextPuzzle(PuzzleSession& session, CTavrolinView& view, const QString& path);
+
 // Asks for the new size, then whether to save unsaved changes, and gives
 // the puzzle an empty board of that size.
 void onChangeSize(PuzzleSession& session, CTavrolinView& view);

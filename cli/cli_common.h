@@ -92,3 +92,5 @@ extern const CliCommand CHECK_COMMAND;
 extern const CliCommand GENERATE_COMMAND;
 extern const CliCommand EXPLAIN_COMMAND;
 extern const CliCommand RATE_COMMAND;
+extern const CliCommand IMPORT_COMMAND;
+extern const CliCommand EXPORT_COMMAND;

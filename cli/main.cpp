@@ -24,7 +24,8 @@ void printCommandHelp(const CliCommand& command)
 }
 
 const CliCommand* const COMMANDS[] = {&SHOW_COMMAND, &TEXT_COMMAND, &PNG_COMMAND, &PDF_COMMAND, &SOLVE_COMMAND,
-                                     &CHECK_COMMAND, &HINT_COMMAND, &EXPLAIN_COMMAND, &RATE_COMMAND, &GENERATE_COMMAND};
+                                     &CHECK_COMMAND, &HINT_COMMAND, &EXPLAIN_COMMAND, &RATE_COMMAND, &GENERATE_COMMAND,
+                                     &IMPORT_COMMAND, &EXPORT_COMMAND};
 
 void printToolHelp(std::ostream& out)
 {

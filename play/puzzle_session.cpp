@@ -195,6 +195,19 @@ std::optional<FileFailure> PuzzleSession::save(const std::string& path, const Wr
     return error;
 }
 
+TextPuzzleLoad PuzzleSession::importText(const std::string& path)
+{
+    TextPuzzleLoad load = loadTextPuzzle(path);
+    statusNote_.clear();
+    if (!load.puzzle) {
+        state_.solveStatus = STATUS_READ_ERROR;
+        return load;
+    }
+    state_ = *load.puzzle;
+    startHistory();
+    return load;
+}
+
 void PuzzleSession::made(const ComposedPuzzle& puzzle)
 {
     state_ = creationState(puzzle);

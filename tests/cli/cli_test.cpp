@@ -33,7 +33,7 @@ TEST_F(CliTest, HelpForTheToolAndEachCommand)
     EXPECT_EQ(tool.status, 0);
     EXPECT_NE(tool.out.find("show FILE.tvr"), std::string::npos);
     EXPECT_NE(tool.out.find("text FILE.tvr OUT.txt"), std::string::npos);
-    for (const char* command : {"show", "text", "png", "pdf", "solve", "check", "hint", "explain", "generate"}) {
+    for (const char* command : {"show", "text", "png", "pdf", "solve", "check", "hint", "explain", "generate", "import", "export"}) {
         const CliRun help = run(std::string(command) + " --help");
         EXPECT_EQ(help.status, 0) << command;
         EXPECT_NE(help.out.find(std::string("usage: tavrolin-cli ") + command), std::string::npos);

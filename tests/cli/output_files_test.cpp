@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include "model/text_puzzle.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/test_puzzles.h"
@@ -14,12 +15,18 @@ namespace fs = std::filesystem;
 class OutputFiles : public CliFixture {
 protected:
     std::string puzzle = saved(emptyPuzzle(6, 6), "puzzle.tvr");
+    std::string text = [this] {
+        const std::string path = dir.file("puzzle.txt");
+        EXPECT_FALSE(writeTextPuzzle(emptyPuzzle(6, 6), path));
+        return path;
+    }();
 
     // Every command that writes, with its output named OUT.
     std::vector<std::string> writers(const std::string& out) const
     {
         return {"text " + puzzle + " " + out, "png " + puzzle + " " + out, "pdf " + puzzle + " " + out,
-                "solve " + puzzle + " -o " + out, "generate " + out + " 6 6 --seed 1"};
+                "solve " + puzzle + " -o " + out, "generate " + out + " 6 6 --seed 1",
+                "import " + text + " " + out, "export " + puzzle + " " + out};
     }
 };
 
@@ -103,6 +110,24 @@ TEST_F(OutputFiles, NamesAfterTheEndOfTheOptionsCanStartWithADash)
     EXPECT_NE(run("show -h").out.find("usage: tavrolin-cli show"), std::string::npos);
     fs::current_path(previous);
     EXPECT_TRUE(fs::exists(dir.file("--force")));
+}
+
+TEST_F(OutputFiles, ImportAndExportRoundTripAndNameWhereTheTextIsWrong)
+{
+    for (const auto& entry : fs::directory_iterator(TAVROLIN_EXAMPLES)) {
+        const std::string exported = dir.file("exported.txt");
+        const std::string imported = dir.file("imported.tvr");
+        const std::string again = dir.file("again.txt");
+        ASSERT_EQ(run("export " + entry.path().string() + " " + exported).status, 0) << entry.path();
+        ASSERT_EQ(run("import " + exported + " " + imported).status, 0) << entry.path();
+        ASSERT_EQ(run("export " + imported + " " + again).status, 0) << entry.path();
+        EXPECT_EQ(readWholeFile(again), readWholeFile(exported)) << entry.path();
+    }
+    std::ofstream(text) << "tavrolin 6x6\nfleet 1 0 0 0 0\ncolumns - - - - - -\n......  -\n..x...  -\n";
+    const CliRun bad = run("import " + text + " " + dir.file("bad.tvr"));
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err, "tavrolin-cli: " + text + ": line 5, column 3: a cell is one of . ~ o ^ v < > m\n");
+    EXPECT_FALSE(fs::exists(dir.file("bad.tvr")));
 }
 
 }  // namespace
