@@ -104,14 +104,18 @@ void onLoad(PuzzleSession& session, CTavrolinView& view)
 bool onSave(PuzzleSession& session, CTavrolinView& view)
 {
     const auto path = askFileToSave(&view, PUZZLE_FILES);
-    if (!path) return false;
-    const auto options = askWriteOptions(view, *path);
+    return path && savePuzzleTo(session, view, *path);
+}
+
+bool savePuzzleTo(PuzzleSession& session, CTavrolinView& view, const QString& path)
+{
+    const auto options = askWriteOptions(view, path);
     if (!options) return false;
-    const auto error = session.save(localPath(*path), *options);
+    const auto error = session.save(localPath(path), *options);
     if (error) {
-        reportWriteFailure(view, *path, *error);
+        reportWriteFailure(view, path, *error);
     } else {
-        rememberRecentFile(*path);
+        rememberRecentFile(path);
     }
     view.update();
     return !error;

@@ -18,6 +18,10 @@ void onLoad(PuzzleSession& session, CTavrolinView& view);
 // reported. True when the puzzle was saved.
 bool onSave(PuzzleSession& session, CTavrolinView& view);
 
+// Saves the puzzle to the file; a write-protected file is replaced only
+// after the user agrees, and a failed write is reported. True when saved.
+bool savePuzzleTo(PuzzleSession& session, CTavrolinView& view, const QString& path);
+
 // Asks for a text file's name and writes the puzzle there as text.
 void onExportText(PuzzleSession& session, CTavrolinView& view);
 
