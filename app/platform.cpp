@@ -98,6 +98,18 @@ SaveAnswer askToSaveChanges(QWidget* parent)
     return SaveAnswer::Cancel;
 }
 
+bool askToReplaceWriteProtected(QWidget* parent, const QString& path)
+{
+    QMessageBox box(QMessageBox::Warning, APPLICATION_TITLE,
+                    QStringLiteral("このファイルは書き込み禁止になっています。\n%1\n上書きしますか？").arg(path),
+                    QMessageBox::NoButton, parent);
+    QPushButton* replace = box.addButton(QStringLiteral("上書き"), QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole));
+    widenForCaption(box);
+    box.exec();
+    return box.clickedButton() == replace;
+}
+
 QSize windowFrame(const QWidget& window)
 {
     const auto frameOf = [](const QWidget& shown) { return shown.frameGeometry().size() - shown.geometry().size(); };

@@ -51,6 +51,9 @@ std::string localPath(const QString& path);
 enum class SaveAnswer { Save, Discard, Cancel };
 SaveAnswer askToSaveChanges(QWidget* parent);
 
+// Whether to replace a file its owner protected against writing.
+bool askToReplaceWriteProtected(QWidget* parent, const QString& path);
+
 enum class MessageKind { Information, Warning };
 void showMessage(QWidget* parent, const QString& text, MessageKind kind = MessageKind::Warning);
 

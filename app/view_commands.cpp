@@ -9,6 +9,7 @@
 #include "app/solution_check_dialog.h"
 #include "model/puzzle_file.h"
 #include "model/text_export.h"
+#include "model/text_puzzle.h"
 #include "play/puzzle_session.h"
 #include "view/tavrolin_view.h"
 
@@ -27,14 +28,34 @@ QString problemText(FileProblem problem)
     case FileProblem::IsFolder: return QStringLiteral("ファイルではなくフォルダです");
     case FileProblem::BrokenLink: return QStringLiteral("リンク先のファイルがありません");
     case FileProblem::NotRegularFile: return QStringLiteral("普通のファイルではありません");
-    case FileProblem::TooLarge:
-        return QStringLiteral("問題ファイルにしては大きすぎます（%1 バイトを超えています）").arg(PUZZLE_FILE_MAX_DISK_SIZE);
+    case FileProblem::WriteProtected: return QStringLiteral("書き込み禁止のファイルです");
+    case FileProblem::TooLarge: return QStringLiteral("読み込むには大きすぎるファイルです");
     case FileProblem::DiskFull: return QStringLiteral("ディスクに空きがありません");
     case FileProblem::EndsEarly: return QStringLiteral("ファイルが途中で終わっています");
     case FileProblem::NotPuzzleFile: return QStringLiteral("問題ファイルではないか、壊れています");
     case FileProblem::SystemError: break;
     }
     return QStringLiteral("システムのエラーで読み書きできません");
+}
+
+// What is wrong in a plain-text puzzle, as the window says it.
+QString textProblemText(TextProblemKind kind)
+{
+    switch (kind) {
+    case TextProblemKind::NoHeader: return QStringLiteral("「tavrolin 幅x高さ」の見出しがありません");
+    case TextProblemKind::BadSize: return QStringLiteral("幅と高さは 5～20 です");
+    case TextProblemKind::NoFleet: return QStringLiteral("「fleet」と 1～5 升の船の数がありません");
+    case TextProblemKind::BadFleetCount: return QStringLiteral("船の数は潜水艦が 0～15、ほかが 0～7 です");
+    case TextProblemKind::NoColumns: return QStringLiteral("「columns」と列ごとの数字（なければ -）がありません");
+    case TextProblemKind::BadNumber: return QStringLiteral("線の数字は 0～15、なければ - です");
+    case TextProblemKind::BadCell: return QStringLiteral("升は . ~ o ^ v < > m のどれかです");
+    case TextProblemKind::ShortLine: return QStringLiteral("盤の終わりより前で行が終わっています");
+    case TextProblemKind::ExtraText: return QStringLiteral("行に余分な文字があります");
+    case TextProblemKind::MissingRows: return QStringLiteral("盤の最後の行より前でファイルが終わっています");
+    case TextProblemKind::ExtraLine: return QStringLiteral("問題の後に余分な行があります（続けてよいのは player だけです）");
+    case TextProblemKind::PieceOnGivenCell: return QStringLiteral("与えられた升に駒があります");
+    }
+    return {};
 }
 
 // A file that cannot be read or written: the message names it and says why;
@@ -47,6 +68,16 @@ void reportFileFailure(CTavrolinView& view, const QString& heading, const QStrin
 void reportWriteFailure(CTavrolinView& view, const QString& path, const FileFailure& failure)
 {
     reportFileFailure(view, QStringLiteral("ファイルに書き込めません。"), path, failure);
+}
+
+// How to write the file: a write-protected one is replaced only after the
+// user says so; nothing when the user does not.
+std::optional<WriteOptions> askWriteOptions(CTavrolinView& view, const QString& path)
+{
+    const auto refused = checkWriteTarget(localPath(path));
+    if (!refused || refused->problem != FileProblem::WriteProtected) return WriteOptions{};
+    if (!askToReplaceWriteProtected(&view, path)) return std::nullopt;
+    return WriteOptions{.replaceWriteProtected = true};
 }
 
 // The one load routine of the window: the load command, the command line,
@@ -73,12 +104,18 @@ void onLoad(PuzzleSession& session, CTavrolinView& view)
 bool onSave(PuzzleSession& session, CTavrolinView& view)
 {
     const auto path = askFileToSave(&view, PUZZLE_FILES);
-    if (!path) return false;
-    const auto error = session.save(localPath(*path));
+    return path && savePuzzleTo(session, view, *path);
+}
+
+bool savePuzzleTo(PuzzleSession& session, CTavrolinView& view, const QString& path)
+{
+    const auto options = askWriteOptions(view, path);
+    if (!options) return false;
+    const auto error = session.save(localPath(path), *options);
     if (error) {
-        reportWriteFailure(view, *path, *error);
+        reportWriteFailure(view, path, *error);
     } else {
-        rememberRecentFile(*path);
+        rememberRecentFile(path);
     }
     view.update();
     return !error;
@@ -88,8 +125,46 @@ void onExportText(PuzzleSession& session, CTavrolinView& view)
 {
     const auto path = askFileToSave(&view, TEXT_FILES);
     if (!path) return;
-    if (const auto error = writeTextExport(session.puzzle(), localPath(*path))) reportWriteFailure(view, *path, *error);
+    const auto options = askWriteOptions(view, *path);
+    if (!options) return;
+    if (const auto error = writeTextExport(session.puzzle(), localPath(*path), *options)) {
+        reportWriteFailure(view, *path, *error);
+    }
     view.update();
+}
+
+void onImportTextPuzzle(PuzzleSession& session, CTavrolinView& view)
+{
+    if (!offerToSaveChanges(session, view)) return;
+    if (const auto path = askFileToOpen(&view, TEXT_FILES)) importTextPuzzle(session, view, *path);
+}
+
+void onExportTextPuzzle(PuzzleSession& session, CTavrolinView& view)
+{
+    const auto path = askFileToSave(&view, TEXT_FILES);
+    if (!path) return;
+    const auto options = askWriteOptions(view, *path);
+    if (!options) return;
+    if (const auto error = writeTextPuzzle(session.puzzle(), localPath(*path), *options)) {
+        reportWriteFailure(view, *path, *error);
+    }
+    view.update();
+}
+
+bool importTextPuzzle(PuzzleSession& session, CTavrolinView& view, const QString& path)
+{
+    const TextPuzzleLoad load = session.importText(localPath(path));
+    view.update();
+    if (load.problem) {
+        const QString where = QStringLiteral("%1行%2文字目：%3")
+                                  .arg(load.problem->line)
+                                  .arg(load.problem->column)
+                                  .arg(textProblemText(load.problem->kind));
+        showMessage(&view, QStringLiteral("ファイルを読み込めません。\n%1\n（%2）").arg(path, where));
+    } else if (load.error) {
+        reportFileFailure(view, QStringLiteral("ファイルを読み込めません。"), path, *load.error);
+    }
+    return load.puzzle.has_value();
 }
 
 void onChangeSize(PuzzleSession& session, CTavrolinView& view)

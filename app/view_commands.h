@@ -18,8 +18,25 @@ void onLoad(PuzzleSession& session, CTavrolinView& view);
 // reported. True when the puzzle was saved.
 bool onSave(PuzzleSession& session, CTavrolinView& view);
 
+// Saves the puzzle to the file; a write-protected file is replaced only
+// after the user agrees, and a failed write is reported. True when saved.
+bool savePuzzleTo(PuzzleSession& session, CTavrolinView& view, const QString& path);
+
 // Asks for a text file's name and writes the puzzle there as text.
 void onExportText(PuzzleSession& session, CTavrolinView& view);
+
+// Asks whether to save unsaved changes, then for a plain-text puzzle, and
+// reads it as importTextPuzzle does.
+void onImportTextPuzzle(PuzzleSession& session, CTavrolinView& view);
+
+// Asks for a text file's name and writes the puzzle there as a plain-text
+// puzzle.
+void onExportTextPuzzle(PuzzleSession& session, CTavrolinView& view);
+
+// Reads a plain-text puzzle into the view's puzzle. Bad text keeps the
+// puzzle with the read error on the status line, and a message box names
+// the file, the line and column and what is wrong there. True when read.
+bool importTextPuzzle(PuzzleSession& session, CTavrolinView& view, const QString& path);
 
 // Asks for the new size, then whether to save unsaved changes, and gives
 // the puzzle an empty board of that size.

@@ -60,6 +60,12 @@ const WindowCommand WINDOW_COMMANDS[] = {
     {CMD_EXIT, MenuPlace::File, Separator::Before, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", NO_SHORTCUT,
      [](CMainFrame& window) { onExit(window); },
      NO_KEY_HELP},
+    {CMD_IMPORT_TEXT_PUZZLE, MenuPlace::File, Separator::Before, "読み込み（テキスト）(&I)", NO_SHORTCUT,
+     [](CMainFrame& window) { onImportTextPuzzle(window.session(), *window.view()); },
+     NO_KEY_HELP},
+    {CMD_EXPORT_TEXT_PUZZLE, MenuPlace::File, Separator::None, "書き出し（テキスト）(&E)", NO_SHORTCUT,
+     [](CMainFrame& window) { onExportTextPuzzle(window.session(), *window.view()); },
+     NO_KEY_HELP},
 
     {CMD_CHANGE_SIZE, MenuPlace::Bar, Separator::None, "ｻｲｽﾞ変更(&W)", NO_SHORTCUT,
      [](CMainFrame& window) { onChangeSize(window.session(), *window.view()); },

@@ -27,24 +27,27 @@ std::optional<std::string> bookEntry(const PuzzleState& loaded, int number, Book
 
 int runBook(const Arguments& arguments)
 {
-    if (arguments.size() < 2) return usageError(BOOK_COMMAND, "expects an output file and one or more puzzle files");
-    const std::string& output = arguments[0];
+    const auto read = readArguments(BOOK_COMMAND, arguments, {FORCE_OPTION});
+    if (!read) return EXIT_USAGE_OR_FILE;
+    const Arguments& names = read->names;
+    if (names.size() < 2) return usageError(BOOK_COMMAND, "expects an output file and one or more puzzle files");
+    const std::string& output = names[0];
     std::vector<BookPuzzle> book;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        if (outputIsInputFile(arguments[i], output)) return EXIT_USAGE_OR_FILE;
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        if (outputRefused(names[i], output, read->writeOptions())) return EXIT_USAGE_OR_FILE;
         PuzzleState state;
         PuzzleSession session(state);
-        if (!loadPuzzleOrReport(session, arguments[i])) return EXIT_USAGE_OR_FILE;
+        if (!loadPuzzleOrReport(session, names[i])) return EXIT_USAGE_OR_FILE;
         BookPuzzle entry;
         if (auto error = bookEntry(session.puzzle(), int(i), entry)) {
-            reportError(arguments[i], *error);
+            reportError(names[i], *error);
             return EXIT_USAGE_OR_FILE;
         }
         book.push_back(std::move(entry));
     }
     const OffscreenGuiApplication application;  // for the fonts
-    if (auto error = writeBookPdf(book, QString::fromStdString(output))) {
-        reportError(output, error->toStdString());
+    if (auto error = writeBookPdf(book, output, read->writeOptions())) {
+        reportWriteFailure(output, *error);
         return EXIT_USAGE_OR_FILE;
     }
     return EXIT_OK;
@@ -53,10 +56,10 @@ int runBook(const Arguments& arguments)
 }  // namespace
 
 const CliCommand BOOK_COMMAND = {
-    "book", "OUT.pdf FILE.tvr...", "Writes a book of puzzles with their answers as an A4 PDF.",
+    "book", "OUT.pdf FILE.tvr... [--force]", "Writes a book of puzzles with their answers as an A4 PDF.",
     "The puzzles in the order given, numbered from 1, as many to a sheet as fit at a readable size (one a\n"
     "sheet at 20 x 20), each drawn as the printed page draws it, under its number and its level (the rate\n"
     "command's, left out for a puzzle beyond the deductions); then the answer sheets, the solutions\n"
     "small. A puzzle without exactly one solution is refused with one line, and nothing is written.\n"
-    "An existing OUT.pdf is replaced.\n",
+    "An existing OUT.pdf is replaced; a write-protected one only with --force.\n",
     runBook};

@@ -6,6 +6,49 @@
 #include "model/puzzle_file.h"
 #include "model/text_export.h"
 
+bool CommandArguments::has(std::string_view option) const { return value(option).has_value(); }
+
+std::optional<std::string> CommandArguments::value(std::string_view option) const
+{
+    std::optional<std::string> found;
+    for (const auto& [name, value] : options) {
+        if (name == option) found = value;
+    }
+    return found;
+}
+
+std::optional<CommandArguments> readArguments(const CliCommand& command, const Arguments& arguments,
+                                              std::initializer_list<OptionSpec> known)
+{
+    CommandArguments read;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
+            read.names.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& option : known) {
+            if (option.name == argument) spec = &option;
+        }
+        if (!spec) {
+            usageError(command, "unexpected argument '" + argument + "'");
+            return std::nullopt;
+        }
+        if (spec->takesValue && i + 1 == arguments.size()) {
+            usageError(command, argument + " expects a value");
+            return std::nullopt;
+        }
+        read.options.emplace_back(argument, spec->takesValue ? arguments[++i] : std::string());
+    }
+    return read;
+}
+
 void reportError(const std::string& subject, const std::string& reason)
 {
     std::cerr << "tavrolin-cli: " << subject << ": " << reason << '\n';
@@ -22,6 +65,20 @@ bool loadPuzzleOrReport(PuzzleSession& session, const std::string& path)
     const LoadOutcome outcome = session.load(path);
     if (!outcome.loaded) reportError(path, outcome.error.reason);
     return outcome.loaded;
+}
+
+void reportWriteFailure(const std::string& path, const FileFailure& failure)
+{
+    reportError(path, failure.problem == FileProblem::WriteProtected ? failure.reason + " (--force replaces it)"
+                                                                      : failure.reason);
+}
+
+bool outputRefused(const std::string& input, const std::string& output, const WriteOptions& options)
+{
+    if (!input.empty() && outputIsInputFile(input, output)) return true;
+    const auto refused = checkWriteTarget(output, options);
+    if (refused) reportWriteFailure(output, *refused);
+    return refused.has_value();
 }
 
 bool outputIsInputFile(const std::string& input, const std::string& output)

@@ -2,9 +2,14 @@
 // puzzle with a one-line report, and the exit statuses.
 #pragma once
 
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "model/safe_file_writer.h"
 #include "play/puzzle_session.h"
 
 inline constexpr int EXIT_OK = 0;
@@ -20,6 +25,33 @@ struct CliCommand {
     int (*run)(const Arguments& arguments);
 };
 
+// A command's arguments as every command reads them: one that starts with
+// '-' is an option (a lone "-" is a name) until "--", which ends the
+// options so that any file name can follow; an option that takes a value
+// takes the next argument as it is.
+struct CommandArguments {
+    Arguments names;                                           // files and numbers, in order
+    std::vector<std::pair<std::string, std::string>> options;  // as given, in order
+
+    bool has(std::string_view option) const;
+    // What the option's last appearance said.
+    std::optional<std::string> value(std::string_view option) const;
+    // --force, which lets a write replace a write-protected file.
+    WriteOptions writeOptions() const { return {.replaceWriteProtected = has("--force")}; }
+};
+
+struct OptionSpec {
+    std::string_view name;
+    bool takesValue = false;
+};
+
+inline constexpr OptionSpec FORCE_OPTION{"--force"};
+
+// The command's arguments, or nothing after a usage error for an unknown
+// option or an option without its value.
+std::optional<CommandArguments> readArguments(const CliCommand& command, const Arguments& arguments,
+                                              std::initializer_list<OptionSpec> known);
+
 // Prints "tavrolin-cli: <subject>: <reason>" on standard error.
 void reportError(const std::string& subject, const std::string& reason);
 
@@ -28,6 +60,15 @@ int usageError(const CliCommand& command, const std::string& reason);
 
 // Loads the file into the session's puzzle, or reports why it cannot be read.
 bool loadPuzzleOrReport(PuzzleSession& session, const std::string& path);
+
+// Reports a file that could not be written; a write-protected one with
+// the option that replaces it.
+void reportWriteFailure(const std::string& path, const FileFailure& failure);
+
+// Whether the output cannot be written, checked before any work: it names
+// the input file (when there is one), or checkWriteTarget refuses it.
+// Reports why when it cannot.
+bool outputRefused(const std::string& input, const std::string& output, const WriteOptions& options);
 
 // Whether the output names the input file itself, however it is spelled
 // (another path, a link, a hard link); reports it when it does.
@@ -52,3 +93,5 @@ extern const CliCommand GENERATE_COMMAND;
 extern const CliCommand EXPLAIN_COMMAND;
 extern const CliCommand RATE_COMMAND;
 extern const CliCommand BOOK_COMMAND;
+extern const CliCommand IMPORT_COMMAND;
+extern const CliCommand EXPORT_COMMAND;

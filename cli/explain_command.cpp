@@ -44,18 +44,11 @@ const char* endText(DeductionsEnd end)
 
 int runExplain(const Arguments& arguments)
 {
-    std::string input;
-    bool showTime = false;
-    for (const std::string& argument : arguments) {
-        if (argument == "--time") {
-            showTime = true;
-        } else if (argument.starts_with("-") || !input.empty()) {
-            return usageError(EXPLAIN_COMMAND, "unexpected argument '" + argument + "'");
-        } else {
-            input = argument;
-        }
-    }
-    if (input.empty()) return usageError(EXPLAIN_COMMAND, "expects one puzzle file");
+    const auto read = readArguments(EXPLAIN_COMMAND, arguments, {{"--time"}});
+    if (!read) return EXIT_USAGE_OR_FILE;
+    if (read->names.size() != 1) return usageError(EXPLAIN_COMMAND, "expects one puzzle file");
+    const std::string& input = read->names[0];
+    const bool showTime = read->has("--time");
 
     PuzzleState state;
     PuzzleSession session(state);

@@ -102,41 +102,36 @@ private:
 
 int runGenerate(const Arguments& arguments)
 {
-    std::vector<std::string> positional;
+    const auto read = readArguments(GENERATE_COMMAND, arguments,
+                                    {{"--level", true}, {"--seed", true}, {"--fleet", true}, {"--count", true},
+                                     {"--fewer-numbers"}, FORCE_OPTION});
+    if (!read) return EXIT_USAGE_OR_FILE;
     MakerOptions options;
     bool seedGiven = false;
     std::optional<int> count;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        const bool takesValue =
-            argument == "--level" || argument == "--seed" || argument == "--fleet" || argument == "--count";
-        if (takesValue && i + 1 == arguments.size()) return usageError(GENERATE_COMMAND, argument + " expects a value");
-        if (argument == "--level") {
-            const std::optional<DifficultyLevel> level = difficultyFromName(arguments[++i]);
+    for (const auto& [option, value] : read->options) {
+        if (option == "--level") {
+            const std::optional<DifficultyLevel> level = difficultyFromName(value);
             if (!level) return usageError(GENERATE_COMMAND, "--level expects easy, medium, hard or expert");
             options.level = *level;
-        } else if (argument == "--seed") {
-            const auto seed = numberIn<std::uint64_t>(arguments[++i], 0, UINT64_MAX);
+        } else if (option == "--seed") {
+            const auto seed = numberIn<std::uint64_t>(value, 0, UINT64_MAX);
             if (!seed) return usageError(GENERATE_COMMAND, "--seed expects a whole number from 0 to 2^64 - 1");
             options.seed = *seed;
             seedGiven = true;
-        } else if (argument == "--fleet") {
-            options.fleet = fleetFrom(arguments[++i]);
+        } else if (option == "--fleet") {
+            options.fleet = fleetFrom(value);
             if (!options.fleet) {
                 return usageError(GENERATE_COMMAND, "--fleet expects five counts S,D,C,B,A (0 to 15 submarines, 0 to 7 of the others)");
             }
-        } else if (argument == "--count") {
-            const std::optional<int> n = numberIn(arguments[++i], 1, MAX_COLLECTION);
-            if (!n) return usageError(GENERATE_COMMAND, "--count expects a whole number from 1 to 999");
-            count = *n;
-        } else if (argument == "--fewer-numbers") {
+        } else if (option == "--count") {
+            count = numberIn(value, 1, MAX_COLLECTION);
+            if (!count) return usageError(GENERATE_COMMAND, "--count expects a whole number from 1 to 999");
+        } else if (option == "--fewer-numbers") {
             options.removeNumbers = true;
-        } else if (argument.starts_with("-")) {
-            return usageError(GENERATE_COMMAND, "unexpected argument '" + argument + "'");
-        } else {
-            positional.push_back(argument);
         }
     }
+    const Arguments& positional = read->names;
     if (positional.size() != 3) return usageError(GENERATE_COMMAND, "expects an output file, a width and a height");
     const std::string& output = positional[0];
     const std::optional<int> width = numberIn(positional[1], MIN_BOARD_SIZE, MAX_BOARD_SIZE);
@@ -144,24 +139,22 @@ int runGenerate(const Arguments& arguments)
     if (!width || !height) return usageError(GENERATE_COMMAND, "the width and the height are whole numbers from 5 to 20");
     options.width = *width;
     options.height = *height;
+    // The puzzle maker can take seconds: a name that cannot be written is
+    // refused before it starts.
+    std::vector<std::string> paths;
+    for (int number = 1; number <= count.value_or(1); ++number) {
+        paths.push_back(count ? numberedPath(output, number) : output);
+        if (outputRefused("", paths.back(), read->writeOptions())) return EXIT_USAGE_OR_FILE;
+    }
     if (!seedGiven) {
         std::random_device device;
         options.seed = std::uint64_t(device()) << 32 | device();
     }
 
-    // Making a puzzle can take seconds: a folder it cannot be written to is
-    // told before.
-    const std::filesystem::path folder = std::filesystem::absolute(output).parent_path();
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error) || access(folder.c_str(), W_OK | X_OK) != 0) {
-        reportError(output, std::filesystem::exists(folder, error) ? "its folder cannot be written to"
-                                                                   : "its folder does not exist");
-        return EXIT_USAGE_OR_FILE;
-    }
     const std::uint64_t firstSeed = options.seed;
-    for (int number = 1; number <= count.value_or(1); ++number) {
-        const std::string path = count ? numberedPath(output, number) : output;
-        options.seed = firstSeed + std::uint64_t(number - 1);
+    for (std::size_t n = 0; n < paths.size(); ++n) {
+        const std::string& path = paths[n];
+        options.seed = firstSeed + n;
         MakerProgress progress;
         MakerResult result;
         {
@@ -175,8 +168,8 @@ int runGenerate(const Arguments& arguments)
         PuzzleState state;
         PuzzleSession session(state);
         session.made(result.made->puzzle);
-        if (auto error = session.save(path)) {
-            reportError(path, error->reason);
+        if (auto error = session.save(path, read->writeOptions())) {
+            reportWriteFailure(path, *error);
             return EXIT_USAGE_OR_FILE;
         }
         const MadePuzzle& made = *result.made;
@@ -196,7 +189,7 @@ int runGenerate(const Arguments& arguments)
 const CliCommand GENERATE_COMMAND = {
     "generate",
     "OUT.tvr WIDTH HEIGHT [--level easy|medium|hard|expert] [--seed N] [--fleet S,D,C,B,A] [--fewer-numbers]"
-    " [--count N]",
+    " [--count N] [--force]",
     "Makes a puzzle with one solution that this program's deductions find, at a chosen level.",
     "Writes a composed puzzle (creation mode, every line number, a few given ship cells) of WIDTH x\n"
     "HEIGHT (5 to 20), rated at the level asked for (see the rate command), and prints 'level: L',\n"
@@ -212,7 +205,8 @@ const CliCommand GENERATE_COMMAND = {
     "                       before its extension (book.tvr: book001.tvr, ...), each from its own\n"
     "                       seed: the seed, the next one and so on; one line each:\n"
     "                       'FILE: LEVEL, score S, G given cells, seed N'\n"
+    "  --force              replace an output even when it is write-protected\n"
     "On a terminal the maker's progress is shown on standard error. An empty fleet, a fleet that does\n"
     "not fit, or a level no puzzle of the board reached within the maker's tries (expert on a small\n"
-    "board) is refused with one line; nothing more is written then.\n",
+    "board) is refused with one line; so is an output that cannot be written, before any work.\n",
     runGenerate};

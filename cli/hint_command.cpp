@@ -9,12 +9,12 @@ namespace {
 
 int runHint(const Arguments& arguments)
 {
-    if (arguments.size() != 1 || arguments[0].starts_with("-")) {
-        return usageError(HINT_COMMAND, "expects one puzzle file");
-    }
+    const auto read = readArguments(HINT_COMMAND, arguments, {});
+    if (!read) return EXIT_USAGE_OR_FILE;
+    if (read->names.size() != 1) return usageError(HINT_COMMAND, "expects one puzzle file");
     PuzzleState state;
     PuzzleSession session(state);
-    if (!loadPuzzleOrReport(session, arguments[0])) return EXIT_USAGE_OR_FILE;
+    if (!loadPuzzleOrReport(session, read->names[0])) return EXIT_USAGE_OR_FILE;
     const PuzzleState& puzzle = session.puzzle();
     const Hint hint = findHint(puzzle);
     switch (hint.kind) {

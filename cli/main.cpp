@@ -6,9 +6,11 @@
 
 namespace {
 
+// Asked for before "--", which ends the options.
 bool wantsHelp(const Arguments& arguments)
 {
     for (const std::string& argument : arguments) {
+        if (argument == "--") return false;
         if (argument == "--help" || argument == "-h") return true;
     }
     return false;
@@ -22,7 +24,8 @@ void printCommandHelp(const CliCommand& command)
 }
 
 const CliCommand* const COMMANDS[] = {&SHOW_COMMAND, &TEXT_COMMAND, &PNG_COMMAND, &PDF_COMMAND, &SOLVE_COMMAND,
-                                     &CHECK_COMMAND, &HINT_COMMAND, &EXPLAIN_COMMAND, &RATE_COMMAND, &GENERATE_COMMAND, &BOOK_COMMAND};
+                                     &CHECK_COMMAND, &HINT_COMMAND, &EXPLAIN_COMMAND, &RATE_COMMAND, &GENERATE_COMMAND,
+                                     &BOOK_COMMAND, &IMPORT_COMMAND, &EXPORT_COMMAND};
 
 void printToolHelp(std::ostream& out)
 {
@@ -30,7 +33,8 @@ void printToolHelp(std::ostream& out)
     for (const CliCommand* command : COMMANDS) {
         out << "  " << command->name << ' ' << command->usage << "\n      " << command->summary << '\n';
     }
-    out << "\n'tavrolin-cli COMMAND --help' describes one command.\n"
+    out << "\n'tavrolin-cli COMMAND --help' describes one command. '--' ends the options: every argument\n"
+           "after it is a name, even one that starts with '-'.\n"
            "Exit status: 0 on success, 2 on a usage error or a file that cannot be read or written.\n";
 }
 

@@ -37,10 +37,12 @@ std::string trimmedStatus(Status status)
 
 int runShow(const Arguments& arguments)
 {
-    if (arguments.size() != 1) return usageError(SHOW_COMMAND, "expects one puzzle file");
+    const auto read = readArguments(SHOW_COMMAND, arguments, {});
+    if (!read) return EXIT_USAGE_OR_FILE;
+    if (read->names.size() != 1) return usageError(SHOW_COMMAND, "expects one puzzle file");
     PuzzleState state;
     PuzzleSession session(state);
-    if (!loadPuzzleOrReport(session, arguments[0])) return EXIT_USAGE_OR_FILE;
+    if (!loadPuzzleOrReport(session, read->names[0])) return EXIT_USAGE_OR_FILE;
     const PuzzleState& puzzle = session.puzzle();
 
     std::cout << "size: " << int(puzzle.boardWidth) << " x " << int(puzzle.boardHeight) << '\n'
@@ -61,14 +63,17 @@ int runShow(const Arguments& arguments)
 
 int runText(const Arguments& arguments)
 {
-    if (arguments.size() != 2) return usageError(TEXT_COMMAND, "expects a puzzle file and an output file");
-    if (outputIsInputFile(arguments[0], arguments[1])) return EXIT_USAGE_OR_FILE;
+    const auto read = readArguments(TEXT_COMMAND, arguments, {FORCE_OPTION});
+    if (!read) return EXIT_USAGE_OR_FILE;
+    if (read->names.size() != 2) return usageError(TEXT_COMMAND, "expects a puzzle file and an output file");
+    const std::string& input = read->names[0];
+    const std::string& output = read->names[1];
+    if (outputRefused(input, output, read->writeOptions())) return EXIT_USAGE_OR_FILE;
     PuzzleState state;
     PuzzleSession session(state);
-    if (!loadPuzzleOrReport(session, arguments[0])) return EXIT_USAGE_OR_FILE;
-    const PuzzleState& puzzle = session.puzzle();
-    if (auto error = writeTextExport(puzzle, arguments[1])) {
-        reportError(arguments[1], error->reason);
+    if (!loadPuzzleOrReport(session, input)) return EXIT_USAGE_OR_FILE;
+    if (auto error = writeTextExport(session.puzzle(), output, read->writeOptions())) {
+        reportWriteFailure(output, *error);
         return EXIT_USAGE_OR_FILE;
     }
     return EXIT_OK;
@@ -81,6 +86,7 @@ const CliCommand SHOW_COMMAND = {
     "The board is printed as the text picture, in UTF-8; '-' stands for a line without a number.\n", runShow};
 
 const CliCommand TEXT_COMMAND = {
-    "text", "FILE.tvr OUT.txt", "Writes the puzzle as a text picture (code page 932, CR LF line ends).",
-    "The file is the same as the one the window's text export writes. An existing OUT.txt is replaced.\n",
+    "text", "FILE.tvr OUT.txt [--force]", "Writes the puzzle as a text picture (code page 932, CR LF line ends).",
+    "The file is the same as the one the window's text export writes. An existing OUT.txt is replaced;\n"
+    "a write-protected one only with --force.\n",
     runText};

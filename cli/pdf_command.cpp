@@ -7,16 +7,18 @@ namespace {
 
 int runPdf(const Arguments& arguments)
 {
-    if (arguments.size() != 2) return usageError(PDF_COMMAND, "expects a puzzle file and an output file");
-    if (outputIsInputFile(arguments[0], arguments[1])) return EXIT_USAGE_OR_FILE;
+    const auto read = readArguments(PDF_COMMAND, arguments, {FORCE_OPTION});
+    if (!read) return EXIT_USAGE_OR_FILE;
+    if (read->names.size() != 2) return usageError(PDF_COMMAND, "expects a puzzle file and an output file");
+    const std::string& output = read->names[1];
+    if (outputRefused(read->names[0], output, read->writeOptions())) return EXIT_USAGE_OR_FILE;
     PuzzleState state;
     PuzzleSession session(state);
-    if (!loadPuzzleOrReport(session, arguments[0])) return EXIT_USAGE_OR_FILE;
-    const PuzzleState& puzzle = session.puzzle();
+    if (!loadPuzzleOrReport(session, read->names[0])) return EXIT_USAGE_OR_FILE;
 
     const OffscreenGuiApplication application;  // for the page's fonts
-    if (auto error = writePagePdf(puzzle, QString::fromStdString(arguments[1]))) {
-        reportError(arguments[1], error->toStdString());
+    if (auto error = writePagePdf(session.puzzle(), output, read->writeOptions())) {
+        reportWriteFailure(output, *error);
         return EXIT_USAGE_OR_FILE;
     }
     return EXIT_OK;
@@ -25,7 +27,8 @@ int runPdf(const Arguments& arguments)
 }  // namespace
 
 const CliCommand PDF_COMMAND = {
-    "pdf", "FILE.tvr OUT.pdf", "Writes the printed page as a one-page A4 PDF.",
+    "pdf", "FILE.tvr OUT.pdf [--force]", "Writes the printed page as a one-page A4 PDF.",
     "The page is the one the window prints, in the same physical units; a PDF has no unprintable border,\n"
-    "so its positions count from the sheet's top-left corner. An existing OUT.pdf is replaced.\n",
+    "so its positions count from the sheet's top-left corner. An existing OUT.pdf is replaced;\n"
+    "a write-protected one only with --force.\n",
     runPdf};

@@ -1,7 +1,8 @@
 // The png command: the window's client area for a puzzle, painted off
 // screen with the window's own paint, at the size the window would give it.
+#include <QBuffer>
 #include <QImage>
-#include <QSaveFile>
+#include <QImageWriter>
 #include <QPainter>
 
 #include "cli/cli_common.h"
@@ -12,11 +13,14 @@ namespace {
 
 int runPng(const Arguments& arguments)
 {
-    if (arguments.size() != 2) return usageError(PNG_COMMAND, "expects a puzzle file and an output file");
-    if (outputIsInputFile(arguments[0], arguments[1])) return EXIT_USAGE_OR_FILE;
+    const auto read = readArguments(PNG_COMMAND, arguments, {FORCE_OPTION});
+    if (!read) return EXIT_USAGE_OR_FILE;
+    if (read->names.size() != 2) return usageError(PNG_COMMAND, "expects a puzzle file and an output file");
+    const std::string& output = read->names[1];
+    if (outputRefused(read->names[0], output, read->writeOptions())) return EXIT_USAGE_OR_FILE;
     PuzzleState state;
     PuzzleSession session(state);
-    if (!loadPuzzleOrReport(session, arguments[0])) return EXIT_USAGE_OR_FILE;
+    if (!loadPuzzleOrReport(session, read->names[0])) return EXIT_USAGE_OR_FILE;
     const PuzzleState& puzzle = session.puzzle();
 
     const OffscreenGuiApplication application;  // the fonts need one
@@ -28,10 +32,15 @@ int runPng(const Arguments& arguments)
         QPainter painter(&image);
         paintView(painter, puzzle, session.preparePaint());
     }
-    // Written beside the target first, so a failed write keeps an old image.
-    QSaveFile file(QString::fromStdString(arguments[1]));
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        reportError(arguments[1], "cannot write the image");
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    QImageWriter encoder(&png, "png");
+    if (!encoder.write(image)) {
+        reportError(output, "cannot encode the image (" + encoder.errorString().toStdString() + ")");
+        return EXIT_USAGE_OR_FILE;
+    }
+    if (auto error = writeFileSafely(output, Bytes(png.data().begin(), png.data().end()), read->writeOptions())) {
+        reportWriteFailure(output, *error);
         return EXIT_USAGE_OR_FILE;
     }
     return EXIT_OK;
@@ -40,8 +49,8 @@ int runPng(const Arguments& arguments)
 }  // namespace
 
 const CliCommand PNG_COMMAND = {
-    "png", "FILE.tvr OUT.png", "Paints the window's client area for the puzzle into a PNG image.",
+    "png", "FILE.tvr OUT.png [--force]", "Paints the window's client area for the puzzle into a PNG image.",
     "The picture is the one the window shows after loading the puzzle, drawn by the same code, at the\n"
     "size of the window's client area on a desktop with a slim frame and menu bar. No display is needed.\n"
-    "An existing OUT.png is replaced.\n",
+    "An existing OUT.png is replaced; a write-protected one only with --force.\n",
     runPng};

@@ -20,10 +20,12 @@ const char* unratedText(DeductionsEnd end)
 
 int runRate(const Arguments& arguments)
 {
-    if (arguments.size() != 1 || arguments[0].starts_with("-")) return usageError(RATE_COMMAND, "expects one puzzle file");
+    const auto read = readArguments(RATE_COMMAND, arguments, {});
+    if (!read) return EXIT_USAGE_OR_FILE;
+    if (read->names.size() != 1) return usageError(RATE_COMMAND, "expects one puzzle file");
     PuzzleState state;
     PuzzleSession session(state);
-    if (!loadPuzzleOrReport(session, arguments[0])) return EXIT_USAGE_OR_FILE;
+    if (!loadPuzzleOrReport(session, read->names[0])) return EXIT_USAGE_OR_FILE;
     const PuzzleRating rating = ratePuzzle(composedPart(session.puzzle()));
     const bool rated = rating.end == DeductionsEnd::Solved;
     std::cout << "level: " << (rated ? difficultyName(rating.level) : unratedText(rating.end)) << '\n';

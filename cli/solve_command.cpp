@@ -21,24 +21,13 @@ const char* outcomeSense(Status status)
 
 int runSolve(const Arguments& arguments)
 {
-    std::string input;
-    std::string output;
-    bool showTime = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "-o") {
-            if (++i == arguments.size()) return usageError(SOLVE_COMMAND, "-o expects an output file");
-            output = arguments[i];
-        } else if (argument == "--time") {
-            showTime = true;
-        } else if (argument.starts_with("-") || !input.empty()) {
-            return usageError(SOLVE_COMMAND, "unexpected argument '" + argument + "'");
-        } else {
-            input = argument;
-        }
-    }
-    if (input.empty()) return usageError(SOLVE_COMMAND, "expects one puzzle file");
-    if (!output.empty() && outputIsInputFile(input, output)) return EXIT_USAGE_OR_FILE;
+    const auto read = readArguments(SOLVE_COMMAND, arguments, {{"-o", true}, {"--time"}, FORCE_OPTION});
+    if (!read) return EXIT_USAGE_OR_FILE;
+    if (read->names.size() != 1) return usageError(SOLVE_COMMAND, "expects one puzzle file");
+    const std::string& input = read->names[0];
+    const std::string output = read->value("-o").value_or("");
+    const bool showTime = read->has("--time");
+    if (read->has("-o") && outputRefused(input, output, read->writeOptions())) return EXIT_USAGE_OR_FILE;
 
     PuzzleState state;
     PuzzleSession session(state);
@@ -54,9 +43,9 @@ int runSolve(const Arguments& arguments)
     if (showTime) {
         std::cerr << "time: " << std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() << " us\n";
     }
-    if (!output.empty()) {
-        if (auto error = session.save(output)) {
-            reportError(output, error->reason);
+    if (read->has("-o")) {
+        if (auto error = session.save(output, read->writeOptions())) {
+            reportWriteFailure(output, *error);
             return EXIT_USAGE_OR_FILE;
         }
     }
@@ -66,12 +55,13 @@ int runSolve(const Arguments& arguments)
 }  // namespace
 
 const CliCommand SOLVE_COMMAND = {
-    "solve", "FILE.tvr [-o OUT.tvr] [--time]",
+    "solve", "FILE.tvr [-o OUT.tvr [--force]] [--time]",
     "Solves a puzzle as the solve button does and prints the outcome and the board.",
     "Pieces the player placed are cleared first. The first line is 'status: N' and the outcome's sense\n"
     "(0 solved, 1 not valid, 2 cannot solve, 5 another solution); for 5 a line 'alt: X Y' names the\n"
     "circled cell. Then the board as the text picture, in UTF-8.\n"
     "  -o OUT.tvr  save the solved puzzle (the whole puzzle) as a puzzle file\n"
+    "  --force     replace OUT.tvr even when it is write-protected\n"
     "  --time      print the solve's wall time in microseconds on standard error\n"
     "The exit status is 0 whenever the solve ran, whatever its outcome.\n",
     runSolve};

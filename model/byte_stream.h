@@ -1,6 +1,6 @@
-// Byte-level file access for the puzzle file and the text export: the
-// text-mode line-end rule, bounded whole-file reads and writes that never
-// leave a half-written file behind.
+// Byte-level file access for the puzzle file and the text files: the
+// text-mode line-end rule, bounded reads, and why a file could not be read
+// or written (model/safe_file_writer.h writes).
 #pragma once
 
 #include <cstddef>
@@ -26,10 +26,11 @@ enum class FileProblem : std::uint8_t {
     IsFolder,
     BrokenLink,      // a link that leads to no file
     NotRegularFile,  // a device, a pipe or a socket
+    WriteProtected,  // a file its owner protected against writing
     TooLarge,        // longer than the reader takes
     DiskFull,
     EndsEarly,       // a puzzle file cut short
-    NotPuzzleFile,   // bytes after a puzzle file's end, or a value out of range
+    NotPuzzleFile,   // a value out of range, or bad text in a text puzzle
     SystemError,     // any other error the system reports
 };
 
@@ -51,13 +52,9 @@ struct ReadResult {
 // so its size never decides how much memory the read takes.
 ReadResult readFileBytes(const std::string& path, std::size_t limit);
 
-// Writes the bytes to a private temporary file in the target's folder
-// (created exclusively under a fresh name, never through a link), flushes
-// it to disk and renames it over the target only when all was written; on
-// any failure the temporary file is removed and the old file stays as it
-// was. The new file keeps the permission bits of the file it replaces; a
-// new one gets 0666 less the umask. A target that is a symbolic link stays
-// a link: the file it leads to is replaced. A target that exists but is not
-// a regular file (a folder, a device, a link to nothing) is refused.
-// Returns why on failure.
-std::optional<FileFailure> writeFileReplacing(const std::string& path, const Bytes& bytes);
+// Reads the file's first `count` bytes (all of a shorter file); what
+// follows is never read.
+ReadResult readFileStart(const std::string& path, std::size_t count);
+
+// The failure that an errno value names.
+FileFailure failureFromErrno(int error);

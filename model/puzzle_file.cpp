@@ -43,13 +43,6 @@ public:
     explicit Reader(const Bytes& bytes) : bytes_(bytes) {}
 
     bool endedEarly() const { return endedEarly_; }
-    // Whether all that is left is at most `count` line feeds.
-    bool onlyLineFeedsLeft(std::size_t count) const
-    {
-        return bytes_.size() - position_ <= count &&
-               std::all_of(bytes_.begin() + static_cast<std::ptrdiff_t>(position_), bytes_.end(),
-                           [](std::uint8_t byte) { return byte == '\n'; });
-    }
     int raw() { return static_cast<std::int8_t>(next()); }
     int offsetByte() { return next() - OFFSET; }
     int offsetPair()
@@ -176,11 +169,9 @@ std::optional<FileFailure> decodePuzzleFile(const Bytes& logical, PuzzleState& i
     walkTables(readOne, into);
     into.solveStatus = static_cast<Status>(reader.raw());
     if (reader.endedEarly()) return FileFailure{FileProblem::EndsEarly, "the file ends early"};
-    // The closing line feeds carry nothing, and a file cut before them loses
-    // nothing; anything else after the status is not part of a puzzle file.
-    if (!reader.onlyLineFeedsLeft(CLOSING_LINE_FEEDS)) {
-        return FileFailure{FileProblem::NotPuzzleFile, "not a puzzle file (bytes after its end)"};
-    }
+    // The closing line feeds carry nothing and are not read, nor is what an
+    // editor or a transfer added after them: a file cut anywhere after the
+    // status, or longer than the program writes it, loses nothing.
     if (auto invalid = findInvalidValue(into)) return FileFailure{FileProblem::NotPuzzleFile, "not a puzzle file (" + *invalid + ")"};
     return std::nullopt;
 }
@@ -188,7 +179,7 @@ std::optional<FileFailure> decodePuzzleFile(const Bytes& logical, PuzzleState& i
 LoadOutcome loadPuzzleFile(PuzzleState& state, const std::string& path)
 {
     LoadOutcome outcome;
-    const ReadResult file = readFileBytes(path, PUZZLE_FILE_MAX_DISK_SIZE);
+    const ReadResult file = readFileStart(path, PUZZLE_FILE_READ_SIZE);
     PuzzleState decoded = state;
     std::optional<FileFailure> failure = file.error;
     if (!failure) failure = decodePuzzleFile(fromTextMode(file.bytes), decoded);
@@ -205,7 +196,8 @@ LoadOutcome loadPuzzleFile(PuzzleState& state, const std::string& path)
     return outcome;
 }
 
-std::optional<FileFailure> savePuzzleFile(const PuzzleState& state, const std::string& path)
+std::optional<FileFailure> savePuzzleFile(const PuzzleState& state, const std::string& path,
+                                          const WriteOptions& options)
 {
-    return writeFileReplacing(path, toTextMode(encodePuzzleFile(state)));
+    return writeFileSafely(path, toTextMode(encodePuzzleFile(state)), options);
 }

@@ -8,11 +8,13 @@
 
 #include "model/byte_stream.h"
 #include "model/puzzle_state.h"
+#include "model/safe_file_writer.h"
 
 inline constexpr int PUZZLE_FILE_LOGICAL_SIZE = 2024;  // before line ends become CR LF
-// The most a puzzle file can take on disk, were every byte a line feed that
-// became CR LF. The loader reads no more than this and refuses a longer file.
-inline constexpr std::size_t PUZZLE_FILE_MAX_DISK_SIZE = 2 * PUZZLE_FILE_LOGICAL_SIZE;
+// What the loader reads of a file: more than the bytes up to the status can
+// take on disk, were every one a line feed that became CR LF. The rest of a
+// longer file (or of a device) is never read, so its size costs nothing.
+inline constexpr std::size_t PUZZLE_FILE_READ_SIZE = 2 * PUZZLE_FILE_LOGICAL_SIZE;
 
 // The file's logical bytes (before the line-end rule) for a state. The read
 // error status is stored as no status; working counts beyond what their
@@ -20,10 +22,10 @@ inline constexpr std::size_t PUZZLE_FILE_MAX_DISK_SIZE = 2 * PUZZLE_FILE_LOGICAL
 Bytes encodePuzzleFile(const PuzzleState& state);
 
 // Decodes logical bytes into `into`, which keeps every field the file does
-// not carry. The four closing line feeds may be missing, in part or whole.
-// Returns why when the bytes end early, go on with anything but those line
-// feeds after the status, or hold a value outside the ranges the program
-// can use; `into` may then be half written.
+// not carry. Nothing after the status byte is read: the four closing line
+// feeds may be missing, in part or whole, and anything may follow them.
+// Returns why when the bytes end before the status or hold a value outside
+// the ranges the program can use; `into` may then be half written.
 std::optional<FileFailure> decodePuzzleFile(const Bytes& logical, PuzzleState& into);
 
 struct LoadOutcome {
@@ -38,6 +40,6 @@ struct LoadOutcome {
 // STATUS_READ_ERROR: the open puzzle is kept as it was.
 LoadOutcome loadPuzzleFile(PuzzleState& state, const std::string& path);
 
-// Saves the state; an existing file is replaced only once the whole new
-// file is on disk (see writeFileReplacing). Returns why on failure.
-std::optional<FileFailure> savePuzzleFile(const PuzzleState& state, const std::string& path);
+// Saves the state through writeFileSafely. Returns why on failure.
+std::optional<FileFailure> savePuzzleFile(const PuzzleState& state, const std::string& path,
+                                          const WriteOptions& options = {});

@@ -75,7 +75,8 @@ Bytes textExportBytes(const PuzzleState& state)
     return toTextMode(toCp932(text));
 }
 
-std::optional<FileFailure> writeTextExport(const PuzzleState& state, const std::string& path)
+std::optional<FileFailure> writeTextExport(const PuzzleState& state, const std::string& path,
+                                           const WriteOptions& options)
 {
-    return writeFileReplacing(path, textExportBytes(state));
+    return writeFileSafely(path, textExportBytes(state), options);
 }

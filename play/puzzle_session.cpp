@@ -188,11 +188,24 @@ LoadOutcome PuzzleSession::load(const std::string& path)
     return outcome;
 }
 
-std::optional<FileFailure> PuzzleSession::save(const std::string& path)
+std::optional<FileFailure> PuzzleSession::save(const std::string& path, const WriteOptions& options)
 {
-    std::optional<FileFailure> error = savePuzzleFile(state_, path);
+    std::optional<FileFailure> error = savePuzzleFile(state_, path, options);
     if (!error) history_.markSaved(state_);
     return error;
+}
+
+TextPuzzleLoad PuzzleSession::importText(const std::string& path)
+{
+    TextPuzzleLoad load = loadTextPuzzle(path);
+    statusNote_.clear();
+    if (!load.puzzle) {
+        state_.solveStatus = STATUS_READ_ERROR;
+        return load;
+    }
+    state_ = *load.puzzle;
+    startHistory();
+    return load;
 }
 
 void PuzzleSession::made(const ComposedPuzzle& puzzle)

@@ -15,6 +15,7 @@
 #include "model/cancel_token.h"
 #include "model/composed_puzzle.h"
 #include "model/puzzle_file.h"
+#include "model/text_puzzle.h"
 #include "play/assistance.h"
 #include "play/board_keys.h"
 #include "play/paint_preparation.h"
@@ -94,7 +95,11 @@ public:
     // puzzle and leaves the read error on the status line.
     LoadOutcome load(const std::string& path);
     // The puzzle into a file; why, when it could not be written.
-    std::optional<FileFailure> save(const std::string& path);
+    std::optional<FileFailure> save(const std::string& path, const WriteOptions& options = {});
+    // A plain-text puzzle replaces the puzzle; as with a made puzzle its
+    // work counts as unsaved. A file that cannot be read or used keeps the
+    // puzzle and leaves the read error on the status line.
+    TextPuzzleLoad importText(const std::string& path);
     // A puzzle the maker made replaces the puzzle, in creation mode; its
     // work counts as unsaved.
     void made(const ComposedPuzzle& puzzle);

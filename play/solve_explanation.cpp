@@ -220,7 +220,8 @@ std::vector<ExplainedStep> explainStep(const DeductionStep& step, const PuzzleSt
         group->cells.push_back(decided);
     }
     // The rule's own cells first, what follows from them after.
-    std::ranges::stable_partition(groups, [](const ExplainedStep& group) { return !isConsequence(group.reason.kind); });
+    std::stable_partition(groups.begin(), groups.end(),
+                          [](const ExplainedStep& group) { return !isConsequence(group.reason.kind); });
     if (groups.empty() && step.contradiction) groups.push_back({step, CellReason{}, {}});
     return groups;
 }

@@ -1,11 +1,11 @@
 #include "print/book_pdf.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <functional>
@@ -128,17 +128,18 @@ private:
 
 }  // namespace
 
-std::optional<QString> writeBookPdf(const std::vector<BookPuzzle>& puzzles, const QString& path)
+std::optional<FileFailure> writeBookPdf(const std::vector<BookPuzzle>& puzzles, const std::string& path,
+                                        const WriteOptions& options)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         writer.setTitle(QStringLiteral("簡易タヴロリン 問題集"));
         writer.setCreator(QStringLiteral("tavrolin"));
         BookWriter book(writer);
-        if (!book.begin()) return QStringLiteral("cannot start the PDF");
+        if (!book.begin()) return FileFailure{FileProblem::SystemError, "cannot start the PDF"};
         const int count = int(puzzles.size());
         book.drawSheets(
             count, true, [&](int i) -> const PuzzleState& { return puzzles[i].puzzle; },
@@ -150,6 +151,6 @@ std::optional<QString> writeBookPdf(const std::vector<BookPuzzle>& puzzles, cons
             SMALLEST_ANSWER_SCALE, QStringLiteral("解答"));
         book.end();
     }
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
+    const QByteArray& pdf = buffer.data();
+    return writeFileSafely(path, Bytes(pdf.begin(), pdf.end()), options);
 }

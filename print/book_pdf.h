@@ -6,9 +6,11 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/puzzle_state.h"
+#include "model/safe_file_writer.h"
 
 struct BookPuzzle {
     PuzzleState puzzle;  // as composed: its numbers, given cells and fleet
@@ -16,7 +18,7 @@ struct BookPuzzle {
     QString caption;     // its number and level, above it
 };
 
-// Writes the book; an existing file is replaced only once the new one is
-// complete. Returns the reason on failure. Needs a QGuiApplication for the
-// fonts.
-std::optional<QString> writeBookPdf(const std::vector<BookPuzzle>& puzzles, const QString& path);
+// Draws the book in memory and writes it through writeFileSafely. Returns
+// why on failure. Needs a QGuiApplication for the fonts.
+std::optional<FileFailure> writeBookPdf(const std::vector<BookPuzzle>& puzzles, const std::string& path,
+                                        const WriteOptions& options = {});

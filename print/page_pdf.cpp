@@ -1,27 +1,27 @@
 #include "print/page_pdf.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "print/puzzle_page.h"
 
-std::optional<QString> writePagePdf(const PuzzleState& state, const QString& path)
+std::optional<FileFailure> writePagePdf(const PuzzleState& state, const std::string& path, const WriteOptions& options)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         writer.setTitle(QStringLiteral("簡易タヴロリン"));
         writer.setCreator(QStringLiteral("tavrolin"));
         QPainter painter;
-        if (!painter.begin(&writer)) return QStringLiteral("cannot start the PDF");
+        if (!painter.begin(&writer)) return FileFailure{FileProblem::SystemError, "cannot start the PDF"};
         drawPuzzlePage(painter, state);
         painter.end();
     }
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
+    const QByteArray& pdf = buffer.data();
+    return writeFileSafely(path, Bytes(pdf.begin(), pdf.end()), options);
 }

@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
-# Builds the puzzle file's fuzz target with clang, libFuzzer, AddressSanitizer
-# and UndefinedBehaviorSanitizer (in build-fuzz/) and runs it:
-#   tools/fuzz.sh [RUNS [LIBFUZZER OPTIONS...]]     RUNS defaults to 1000000
-# The run starts from the seed corpus and the reproducers in tests/fuzz/ and
-# keeps what it adds in build-fuzz/corpus/; an input that breaks a promise
-# is written to build-fuzz/artifacts/. Copy it into tests/fuzz/reproducers/
-# once it is understood: ./test replays that folder.
+# Builds the fuzz targets with clang, libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer (in build-fuzz/) and runs one of them:
+#   tools/fuzz.sh [puzzle-file|text-puzzle] [RUNS [LIBFUZZER OPTIONS...]]
+# The target is the puzzle file's unless named; RUNS defaults to 1000000.
+# The run starts from the target's seed corpus and reproducers in tests/fuzz/
+# and keeps what it adds in build-fuzz/corpus/ (build-fuzz/text-corpus/); an
+# input that breaks a promise is written to build-fuzz/artifacts/. Copy it
+# into the target's reproducers folder once it is understood: ./test replays
+# those folders.
 source "$(dirname "$0")/setup.sh"
+
+target=puzzle-file
+if [ $# -gt 0 ] && [[ ! $1 =~ ^[0-9]+$ ]]; then
+  target=$1
+  shift
+fi
+case $target in
+  puzzle-file) program=puzzle_file_fuzzer prefix="" max_len=4200 ;;
+  text-puzzle) program=text_puzzle_fuzzer prefix="text-" max_len=2000 ;;
+  *) echo "tools/fuzz.sh: unknown target '$target' (puzzle-file or text-puzzle)" >&2; exit 2 ;;
+esac
 
 PACKAGES=(clang libclang-rt-14-dev)
 install_missing_packages
@@ -14,9 +27,9 @@ configure_and_build "$TOP/build-fuzz" -DTAVROLIN_FUZZ=ON -DCMAKE_CXX_COMPILER=cl
 
 runs=${1:-1000000}
 shift || true
-mkdir -p "$TOP/build-fuzz/corpus" "$TOP/build-fuzz/artifacts"
-# The harness writes each input to a file: memory is faster than a disk.
+mkdir -p "$TOP/build-fuzz/${prefix}corpus" "$TOP/build-fuzz/artifacts"
+# The puzzle file's harness writes each input to a file: memory is faster than a disk.
 [ -w /dev/shm ] && export TMPDIR=/dev/shm
-exec "$TOP/build-fuzz/tests/fuzz/puzzle_file_fuzzer" -runs="$runs" -max_len=4200 -timeout=10 -print_final_stats=1 \
+exec "$TOP/build-fuzz/tests/fuzz/$program" -runs="$runs" -max_len="$max_len" -timeout=10 -print_final_stats=1 \
   -artifact_prefix="$TOP/build-fuzz/artifacts/" "$@" \
-  "$TOP/build-fuzz/corpus" "$TOP/tests/fuzz/corpus" "$TOP/tests/fuzz/reproducers"
+  "$TOP/build-fuzz/${prefix}corpus" "$TOP/tests/fuzz/${prefix}corpus" "$TOP/tests/fuzz/${prefix}reproducers"

@@ -110,6 +110,9 @@ private slots:
             {1, "-", 0, ""},
             {1, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", CMD_EXIT, ""},
             {1, "-", 0, ""},
+            {1, "読み込み（テキスト）(&I)", CMD_IMPORT_TEXT_PUZZLE, ""},
+            {1, "書き出し（テキスト）(&E)", CMD_EXPORT_TEXT_PUZZLE, ""},
+            {1, "-", 0, ""},
             {1, "最近使ったﾌｧｲﾙ(&F)", POPUP, ""},  // filled as it opens
             {0, "ｻｲｽﾞ変更(&W)", CMD_CHANGE_SIZE, ""},  // on the bar itself, no pop-up
             {0, "ﾍﾙﾌﾟ(&H)", POPUP, ""},

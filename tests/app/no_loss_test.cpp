@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -18,6 +19,7 @@
 #include "tests/app/main_frame_fixture.h"
 #include "app/platform.h"
 #include "app/tavrolin_app.h"
+#include "app/view_commands.h"
 #include "tests/support/test_puzzles.h"
 #include "view/tavrolin_view.h"
 
@@ -52,6 +54,22 @@ private:
 };
 
 const QString SAVE_QUESTION = QStringLiteral("問題の変更が保存されていません。\n保存しますか？");
+const QString PROTECTED_QUESTION = QStringLiteral("このファイルは書き込み禁止になっています。\n%1\n上書きしますか？");
+
+void writeProtected(const QString& path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("mine");
+    file.close();
+    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadUser));
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 }  // namespace
 
@@ -125,6 +143,25 @@ private slots:
         QCOMPARE(cancel.asked(), SAVE_QUESTION);
         QCOMPARE(state.cells[2][2].piece, PIECE_MIDDLE);
         QCOMPARE(state.boardReady, std::int8_t(2));
+    }
+
+    void writeProtectedFileIsReplacedOnlyAfterAsking()
+    {
+        start();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.tvr"));
+        writeProtected(path);
+        {
+            const Answerer cancel(QStringLiteral("キャンセル"));
+            QVERIFY(!savePuzzleTo(*session, *frame->view(), path));
+            QCOMPARE(cancel.asked(), PROTECTED_QUESTION.arg(path));
+        }
+        QCOMPARE(contentOf(path), QByteArray("mine"));
+        const Answerer replace(QStringLiteral("上書き"));
+        QVERIFY(savePuzzleTo(*session, *frame->view(), path));
+        QCOMPARE(replace.asked(), PROTECTED_QUESTION.arg(path));
+        QCOMPARE(contentOf(path).size(), 2030);
+        QCOMPARE(QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther), QFile::ReadOwner);
     }
 
     void undoCommandTakesBackClearAll()

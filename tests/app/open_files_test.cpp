@@ -11,6 +11,7 @@
 #include "app/main_frame.h"
 #include "app/recent_files.h"
 #include "app/tavrolin_app.h"
+#include "app/view_commands.h"
 #include "model/puzzle_file.h"
 #include "tests/app/message_box_catcher.h"
 #include "tests/support/test_puzzles.h"
@@ -115,7 +116,7 @@ private slots:
         // In the window's language; the command-line tool keeps its English.
         QTest::newRow("missing") << "missing.tvr" << "ファイルまたはフォルダが見つかりません";
         QTest::newRow("not a puzzle") << "notes.tvr" << "ファイルが途中で終わっています";
-        QTest::newRow("too large") << "large.tvr" << "問題ファイルにしては大きすぎます（4048 バイトを超えています）";
+        QTest::newRow("no puzzle inside") << "large.tvr" << "問題ファイルではないか、壊れています";
         QTest::newRow("a folder") << "." << "ファイルではなくフォルダです";
     }
 
@@ -130,6 +131,30 @@ private slots:
         QCOMPARE(catcher.message(), READ_FAILURE + path + "\n（" + reason + "）");
         verifyStartupPuzzle(frame, frame.session().puzzle(), STATUS_READ_ERROR);
         QVERIFY(recentFiles().isEmpty());
+    }
+
+    void textPuzzleIsReadOrRefusedWithItsLineAndColumn()
+    {
+        const QString good = dir_.filePath(QStringLiteral("puzzle.txt"));
+        const QString bad = dir_.filePath(QStringLiteral("bad.txt"));
+        writeFile(good, "tavrolin 7x6\nfleet 1 0 0 0 0\ncolumns - - - - - - -\n"
+                        ".......  -\n.......  3\n.......  -\n.......  -\n.......  -\no......  -\n");
+        writeFile(bad, "tavrolin 7x6\nfleet 1 0 0 0 0\ncolumns - - - 16 - - -\n");
+        const MessageBoxCatcher catcher;
+        CTavrolinApp app;
+        CMainFrame& frame = app.showMainWindow({});
+        PuzzleSession& session = frame.session();
+        QTRY_COMPARE(session.puzzle().boardReady, std::int8_t(2));
+
+        QVERIFY(!importTextPuzzle(session, *frame.view(), bad));
+        QCOMPARE(catcher.message(), READ_FAILURE + bad + "\n（3行15文字目：線の数字は 0～15、なければ - です）");
+        verifyStartupPuzzle(frame, session.puzzle(), STATUS_READ_ERROR);
+
+        QVERIFY(importTextPuzzle(session, *frame.view(), good));
+        QVERIFY(isSevenBySix(session.puzzle()));
+        QCOMPARE(session.puzzle().cells[1][6], (Cell{PIECE_SINGLE, 1}));
+        QVERIFY(session.hasUnsavedWork());
+        QVERIFY(recentFiles().isEmpty());  // the list holds puzzle files only
     }
 
     void droppedFileLoads()

@@ -33,7 +33,7 @@ TEST_F(CliTest, HelpForTheToolAndEachCommand)
     EXPECT_EQ(tool.status, 0);
     EXPECT_NE(tool.out.find("show FILE.tvr"), std::string::npos);
     EXPECT_NE(tool.out.find("text FILE.tvr OUT.txt"), std::string::npos);
-    for (const char* command : {"show", "text", "png", "pdf", "solve", "check", "hint", "explain", "generate"}) {
+    for (const char* command : {"show", "text", "png", "pdf", "solve", "check", "hint", "explain", "generate", "import", "export"}) {
         const CliRun help = run(std::string(command) + " --help");
         EXPECT_EQ(help.status, 0) << command;
         EXPECT_NE(help.out.find(std::string("usage: tavrolin-cli ") + command), std::string::npos);
@@ -69,7 +69,7 @@ TEST_F(CliTest, UnreadableOrDamagedFileIsNamedOnOneLine)
     EXPECT_FALSE(std::filesystem::exists(dir.file("out.txt")));
 }
 
-TEST_F(CliTest, FileLargerThanAPuzzleFileIsRefusedOnOneLine)
+TEST_F(CliTest, LargeFileWithoutAPuzzleIsRefusedOnOneLine)
 {
     const std::string large = dir.file("large.tvr");
     std::ofstream{large};
@@ -77,7 +77,7 @@ TEST_F(CliTest, FileLargerThanAPuzzleFileIsRefusedOnOneLine)
     for (const std::string& file : {large, std::string("/dev/zero")}) {
         const CliRun result = run("show " + file);
         EXPECT_EQ(result.status, 2) << file;
-        EXPECT_EQ(result.err, "tavrolin-cli: " + file + ": larger than 4048 bytes\n");
+        EXPECT_EQ(result.err, "tavrolin-cli: " + file + ": not a puzzle file (board width out of range)\n");
     }
 }
 

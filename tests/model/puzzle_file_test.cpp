@@ -22,7 +22,7 @@ PuzzleState defaultPuzzleAfterFirstPaint()
     return state;
 }
 
-Bytes readBytes(const std::string& path) { return readFileBytes(path, PUZZLE_FILE_MAX_DISK_SIZE).bytes; }
+Bytes readBytes(const std::string& path) { return readFileBytes(path, PUZZLE_FILE_READ_SIZE).bytes; }
 
 void writeBytes(const std::string& path, const Bytes& bytes)
 {
@@ -202,47 +202,50 @@ TEST_F(PuzzleFileTest, MissingFileReportsReadErrorAndKeepsThePuzzle)
     expectSamePuzzle(state, before);
 }
 
-TEST_F(PuzzleFileTest, FileEndingEarlyKeepsTheOpenPuzzle)
+TEST_F(PuzzleFileTest, FileCutAnywhereBeforeTheStatusEndsEarlyAndKeepsTheOpenPuzzle)
 {
-    const Bytes logical = encodePuzzleFile(busyPuzzle());
-    for (std::size_t length : {0, 1, 4, 8, 9, 500, 977, 1109, 1119, 2018, 2019}) {
-        writeBytes(path, toTextMode(Bytes(logical.begin(), logical.begin() + length)));
+    // On disk, so that a cut can fall between the CR and the LF of a 10.
+    PuzzleState busy = busyPuzzle();
+    busy.boardWidth = 10;
+    const Bytes onDisk = toTextMode(encodePuzzleFile(busy));
+    const std::size_t status = onDisk.size() - 9;  // before the four closing CR LF
+    for (std::size_t length = 0; length <= status; ++length) {
+        writeBytes(path, Bytes(onDisk.begin(), onDisk.begin() + length));
         PuzzleState state = defaultPuzzleAfterFirstPaint();
         PuzzleState expected = state;
         expected.solveStatus = STATUS_READ_ERROR;
         const LoadOutcome outcome = loadPuzzleFile(state, path);
-        EXPECT_FALSE(outcome.loaded) << length;
-        EXPECT_EQ(outcome.error.problem, FileProblem::EndsEarly) << length;
+        ASSERT_FALSE(outcome.loaded) << length;
+        ASSERT_EQ(outcome.error, (FileFailure{FileProblem::EndsEarly, "the file ends early"})) << length;
         expectSamePuzzle(state, expected);
     }
 }
 
-TEST_F(PuzzleFileTest, OnlyTheClosingLineFeedsMayFollowTheStatus)
+TEST_F(PuzzleFileTest, WhatFollowsTheStatusIsNotRead)
 {
-    struct Case {
-        const char* ending;  // what follows the status byte, before the line-end rule
-        bool loads;
-    };
-    const Case cases[] = {
-        {"\n\n\n\n", true}, {"", true}, {"\n", true}, {"\n\n\n", true},
-        {"\n\n\n\n\n", false}, {"\n\n\n\nx", false}, {"x", false}, {"\n\r", false}, {"\n\n\n\n\x1a", false},
-    };
     const Bytes logical = encodePuzzleFile(busyPuzzle());
-    for (const Case& c : cases) {
-        Bytes file(logical.begin(), logical.begin() + 2020);
-        file.insert(file.end(), c.ending, c.ending + std::strlen(c.ending));
-        writeBytes(path, toTextMode(file));
+    const Bytes body(logical.begin(), logical.begin() + 2020);
+    std::vector<Bytes> files;
+    // Cut anywhere in the closing CR LF, the last line feed doubled, an
+    // editor's end of file, a long tail.
+    const Bytes whole = toTextMode(logical);
+    for (std::size_t cut = whole.size() - 8; cut <= whole.size(); ++cut) files.emplace_back(whole.begin(), whole.begin() + cut);
+    for (const std::string ending : {"\n\n\n\n\n", "\n\n\n\n\r\n", "\n\n\n\n\x1a", "x", "\n\r"}) {
+        files.push_back(toTextMode(body));
+        files.back().insert(files.back().end(), ending.begin(), ending.end());
+    }
+    files.push_back(whole);
+    files.back().resize(1 << 20, 'z');
+    for (const Bytes& file : files) {
+        writeBytes(path, file);
         PuzzleState state = defaultPuzzleAfterFirstPaint();
         const LoadOutcome outcome = loadPuzzleFile(state, path);
-        EXPECT_EQ(outcome.loaded, c.loads) << testing::PrintToString(c.ending);
-        if (!c.loads) {
-            EXPECT_EQ(outcome.error.problem, FileProblem::NotPuzzleFile) << testing::PrintToString(c.ending);
-        }
-        EXPECT_EQ(state.solveStatus, c.loads ? STATUS_ALTERNATIVE : STATUS_READ_ERROR);
+        ASSERT_TRUE(outcome.loaded) << file.size() << ": " << outcome.error.reason;
+        EXPECT_EQ(encodePuzzleFile(state), logical);
     }
 }
 
-TEST_F(PuzzleFileTest, FileLargerThanAPuzzleFileIsRefusedWithoutReadingIt)
+TEST_F(PuzzleFileTest, ALargeFileOrADeviceIsReadOnlyAsFarAsAPuzzleFileGoes)
 {
     // Sparse: three hundred megabytes that take no room on disk.
     writeBytes(path, {});
@@ -251,7 +254,8 @@ TEST_F(PuzzleFileTest, FileLargerThanAPuzzleFileIsRefusedWithoutReadingIt)
         PuzzleState state = busyPuzzle();
         const LoadOutcome outcome = loadPuzzleFile(state, file);
         EXPECT_FALSE(outcome.loaded) << file;
-        EXPECT_EQ(outcome.error, (FileFailure{FileProblem::TooLarge, "larger than 4048 bytes"})) << file;
+        EXPECT_EQ(outcome.error, (FileFailure{FileProblem::NotPuzzleFile, "not a puzzle file (board width out of range)"}))
+            << file;
         EXPECT_EQ(state.boardWidth, 13);
     }
 }

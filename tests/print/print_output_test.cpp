@@ -74,15 +74,15 @@ private:
 void PrintOutputTest::pdfFileHoldsOneA4Page()
 {
     const QString path = dir_.filePath(QStringLiteral("page.pdf"));
-    QCOMPARE(writePagePdf(samplePuzzle(), path), std::nullopt);
+    QVERIFY(!writePagePdf(samplePuzzle(), path.toStdString()));
     verifyOneA4Page(path);
 }
 
 void PrintOutputTest::pdfFileReportsAFolderThatDoesNotExist()
 {
     const QString path = dir_.filePath(QStringLiteral("missing/page.pdf"));
-    const auto error = writePagePdf(samplePuzzle(), path);
-    QVERIFY(error && !error->isEmpty());
+    const auto error = writePagePdf(samplePuzzle(), path.toStdString());
+    QVERIFY(error && error->problem == FileProblem::NotFound);
     QVERIFY(!QFile::exists(path));
 }
 
