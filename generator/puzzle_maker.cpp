@@ -431,13 +431,15 @@ MakerResult Maker::run()
         // given cells allowed (as most published 10 x 10 puzzles do) or
         // two fewer, whichever is more; the next quarter four fifths or
         // one fewer, the last quarter all. Past 10 x 10 the default fleets
-        // are denser (20 ships on 15 x 15) and an easy puzzle may need
-        // more: the last quarter may give up to twice as many below
-        // むずかしい rather than make nothing.
+        // are denser (20 ships on 15 x 15) and an easy puzzle seldom comes
+        // with so few: below むずかしい the first quarter may give all the
+        // cells allowed, the others twice as many, rather than make nothing.
         const int quarter = (attempt - 1) * 4 / placements;
         const int step = std::max(0, quarter - 1);  // 0, 0, 1, 2
         int givenAllowed = std::max(givenAllowed_ * (3 + step) / 5, givenAllowed_ - (2 - step));
-        if (quarter == 3 && cells > TEN_BY_TEN && options_.level < DifficultyLevel::Hard) givenAllowed *= 2;
+        if (cells > TEN_BY_TEN && options_.level < DifficultyLevel::Hard) {
+            givenAllowed = quarter == 0 ? givenAllowed_ : 2 * givenAllowed_;
+        }
         if (compose(hidden, givenAllowed, made) == Step::Stopped) return stoppedResult();
         if (made) return {std::move(made), std::nullopt, std::nullopt};
     }
