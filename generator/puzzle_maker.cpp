@@ -33,6 +33,13 @@ constexpr long SHIP_POSITIONS = 2000;
 // conflicts (a count, so a seed still makes the same puzzle everywhere,
 // and a few hundred milliseconds on a 20 x 20 board) the clue stays.
 constexpr long TAKE_AWAY_CONFLICTS = 5000;
+// A fleet that fills the board tightly can make the question whether
+// another solution is left take minutes: past this many conflicts the
+// placement is given up, and after this many such placements the fleet is
+// refused as too slow to make a puzzle from. A placement that needs twice
+// the cells its puzzle may give is given up too.
+constexpr long GIVE_CONFLICTS = 5000;
+constexpr int SLOW_PLACEMENTS = 2;
 
 struct Place {
     int x;
@@ -173,7 +180,7 @@ private:
     Step judge(const ComposedPuzzle& puzzle, const CellTable& hidden, Judged& judged);
     ExactAnswer anotherSolution(const ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another,
                                 long conflictLimit = SatSolver::NO_CONFLICT_LIMIT);
-    Step giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another);
+    Step giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another, int givenAllowed);
     Step giveUntilNotAbove(ComposedPuzzle& puzzle, const CellTable& hidden, int givenAllowed);
     enum class TakeAwayWhen {
         Unique,        // the puzzle keeps one solution
@@ -195,6 +202,7 @@ private:
     DeductionLimits limits_;
     std::vector<Place> cells_;
     CellTable other_{};  // the other solution anotherSolution() found last
+    int slowPlacements_ = 0;
 };
 
 void Maker::enterStage(MakerStage stage, int total)
@@ -292,7 +300,8 @@ Maker::Step Maker::judge(const ComposedPuzzle& puzzle, const CellTable& hidden, 
 // ruled out) have sea, the first of a random order among equals: few
 // cells rule out many solutions. Ship cells alone always leave one
 // solution: another has as many ship cells, so it has sea on one of them.
-Maker::Step Maker::giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another)
+Maker::Step Maker::giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another,
+                                   int givenAllowed)
 {
     std::vector<Place> order;
     for (const Place& place : cells_) {
@@ -303,8 +312,14 @@ Maker::Step Maker::giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidd
 
     std::vector<CellTable> others;  // solutions met, as long as they stay solutions
     for (;;) {
-        const ExactAnswer unique = anotherSolution(puzzle, hidden, another);
-        if (unique != ExactAnswer::Found) return unique == ExactAnswer::Stopped ? Step::Stopped : Step::Done;
+        const ExactAnswer unique = anotherSolution(puzzle, hidden, another, GIVE_CONFLICTS);
+        if (isCancelled(cancel_)) return Step::Stopped;
+        if (unique == ExactAnswer::Stopped) {
+            ++slowPlacements_;
+            return Step::Failed;
+        }
+        if (unique == ExactAnswer::NoSolution) return Step::Done;
+        if (givenCellCount(puzzle) == 2 * givenAllowed) return Step::Failed;
         others.push_back(other_);
         const auto ruledOut = [&](Place place) {
             return std::count_if(others.begin(), others.end(), [&](const CellTable& other) { return !isShipAt(other, place); });
@@ -387,7 +402,7 @@ Maker::Step Maker::compose(const CellTable& hidden, int givenAllowed, std::optio
     ComposedPuzzle puzzle = blank_;
     writeLineNumbers(puzzle, hidden);
     const Conditions another = exact_.differsFrom(hidden);
-    Step step = giveUntilUnique(puzzle, hidden, another);
+    Step step = giveUntilUnique(puzzle, hidden, another, givenAllowed);
     if (step == Step::Done) step = takeAway(puzzle, hidden, another, givenCluesOf(puzzle), TakeAwayWhen::Unique);
     // From むずかしい up nothing is given later: past the allowance already, the placement is done with.
     if (step == Step::Done && options_.level >= DifficultyLevel::Hard && givenCellCount(puzzle) > givenAllowed) {
@@ -442,6 +457,7 @@ MakerResult Maker::run()
         }
         if (compose(hidden, givenAllowed, made) == Step::Stopped) return stoppedResult();
         if (made) return {std::move(made), std::nullopt, std::nullopt};
+        if (slowPlacements_ == SLOW_PLACEMENTS) return failedResult(MakerError::TooSlow);
     }
     return failedResult(MakerError::LevelNotReachable);
 }
@@ -472,6 +488,7 @@ const std::string& makerErrorMessageJapanese(MakerError error)
         "この艦隊は盤に収まりません",
         "この盤と艦隊では、この難しさの問題を作れませんでした",
         "艦隊に船がありません",
+        "この艦隊は盤にぎっしりで、問題の作成に時間がかかりすぎます",
     };
     return messages[int(error)];
 }
@@ -483,6 +500,7 @@ const std::string& makerErrorMessageEnglish(MakerError error)
         "the fleet does not fit on the board",
         "no puzzle of this level came from this board and fleet (try another seed or level)",
         "the fleet has no ship",
+        "the fleet fills the board so tightly that making a puzzle of it takes too long (try a smaller fleet)",
     };
     return messages[int(error)];
 }

@@ -46,6 +46,7 @@ enum class MakerError : std::uint8_t {
     FleetDoesNotFit,      // no placement of the fleet on the board at all
     LevelNotReachable,    // no puzzle of the level came from the fleet placements tried
     EmptyFleet,           // a fleet of no ship hides nothing
+    TooSlow,              // the fleet fills the board so tightly that the questions take too long
 };
 
 struct MadePuzzle {
