@@ -6,6 +6,7 @@
 #include "generator/puzzle_maker.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "exact/direct_search.h"
@@ -32,7 +33,7 @@ constexpr long SHIP_POSITIONS = 2000;
 // left one uniqueness question could take a minute: past this many
 // conflicts (a count, so a seed still makes the same puzzle everywhere,
 // and a few hundred milliseconds on a 20 x 20 board) the clue stays.
-constexpr long TAKE_AWAY_CONFLICTS = 5000;
+constexpr long TAKE_AWAY_CONFLICTS = 2000;
 // A fleet that fills the board tightly can make the question whether
 // another solution is left take minutes: past this many conflicts the
 // placement is given up, and after this many such placements the fleet is
@@ -40,6 +41,10 @@ constexpr long TAKE_AWAY_CONFLICTS = 5000;
 // the cells its puzzle may give is given up too.
 constexpr long GIVE_CONFLICTS = 5000;
 constexpr int SLOW_PLACEMENTS = 2;
+// With fewer numbers, a quarter of the lines lose theirs (each one a solve
+// of the puzzle to see that the deductions still solve it at the level).
+constexpr int NUMBERS_PER_TAKEN = 4;
+constexpr int MOST_PLACEMENTS = 50;
 
 struct Place {
     int x;
@@ -159,7 +164,7 @@ public:
         // A placement search far beyond what the made puzzles need (a few
         // dozen on the largest board) is taken as not solving the puzzle.
         limits_.cancel = cancel;
-        limits_.placements = options.width * options.height / 2;
+        limits_.placements = std::min(options.width * options.height / 2, MOST_PLACEMENTS);
     }
 
     MakerResult run();
@@ -188,7 +193,7 @@ private:
         UntilAtLevel,  // as Solved, stopping once they need the whole level
     };
     Step takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another, std::vector<Clue> clues,
-                  TakeAwayWhen when);
+                  TakeAwayWhen when, int mostTaken = INT_MAX);
     Step compose(const CellTable& hidden, int givenAllowed, std::optional<MadePuzzle>& made);
 
     const MakerOptions& options_;
@@ -364,11 +369,13 @@ Maker::Step Maker::giveUntilNotAbove(ComposedPuzzle& puzzle, const CellTable& hi
 // stops as soon as they need the whole level. A clue whose uniqueness
 // question needs more than TAKE_AWAY_CONFLICTS stays.
 Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another,
-                            std::vector<Clue> clues, TakeAwayWhen when)
+                            std::vector<Clue> clues, TakeAwayWhen when, int mostTaken)
 {
     shuffle(clues, random_);
     enterStage(MakerStage::TakingAway, int(clues.size()));
+    int taken = 0;
     for (const Clue& clue : clues) {
+        if (taken == mostTaken) break;
         ComposedPuzzle fewer = puzzle;
         takeAwayClue(fewer, clue);
         const ExactAnswer unique = anotherSolution(fewer, hidden, another, TAKE_AWAY_CONFLICTS);
@@ -376,7 +383,10 @@ Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, con
         if (unique == ExactAnswer::NoSolution) {
             Judged judged;
             if (when != TakeAwayWhen::Unique && judge(fewer, hidden, judged) == Step::Stopped) return Step::Stopped;
-            if (when == TakeAwayWhen::Unique || judged.solved) puzzle = fewer;
+            if (when == TakeAwayWhen::Unique || judged.solved) {
+                puzzle = fewer;
+                ++taken;
+            }
             if (when == TakeAwayWhen::UntilAtLevel && judged.solved &&
                 difficultyLevel(judged.counted.steps, blank_.width * blank_.height) == options_.level) {
                 break;
@@ -419,7 +429,9 @@ Maker::Step Maker::compose(const CellTable& hidden, int givenAllowed, std::optio
         step = takeAway(puzzle, hidden, another, numberCluesOf(puzzle), TakeAwayWhen::UntilAtLevel);
     }
     if (step == Step::Done && options_.removeNumbers) {
-        step = takeAway(puzzle, hidden, another, numberCluesOf(puzzle), TakeAwayWhen::Solved);
+        const int numbersTaken = (options_.width + options_.height) - int(numberCluesOf(puzzle).size());
+        step = takeAway(puzzle, hidden, another, numberCluesOf(puzzle), TakeAwayWhen::Solved,
+                        std::max(0, (options_.width + options_.height) / NUMBERS_PER_TAKEN - numbersTaken));
     }
     exact_.retire(another);
     if (step != Step::Done) return step == Step::Stopped ? step : Step::Done;
