@@ -32,7 +32,7 @@ struct Grid {
 // every figure of the book at no less than the smallest scale is taken.
 constexpr Grid PUZZLE_GRIDS[] = {{2, 3}, {2, 2}, {1, 2}, {1, 1}};
 constexpr Grid ANSWER_GRIDS[] = {{4, 5}, {3, 4}, {3, 3}, {2, 3}, {2, 2}, {1, 1}};
-constexpr double SMALLEST_PUZZLE_SCALE = 0.7;
+constexpr double SMALLEST_PUZZLE_SCALE = 0.65;
 constexpr double SMALLEST_ANSWER_SCALE = 0.35;
 
 QSizeF slotSize(Grid grid, double top)
