@@ -19,30 +19,8 @@ const char* outcomeSense(Status status)
     }
 }
 
-int runSolve(const Arguments& arguments)
+bool printSolve(PuzzleSession& session, const std::string& output, bool showTime)
 {
-    std::string input;
-    std::string output;
-    bool showTime = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "-o") {
-            if (++i == arguments.size()) return usageError(SOLVE_COMMAND, "-o expects an output file");
-            output = arguments[i];
-        } else if (argument == "--time") {
-            showTime = true;
-        } else if (argument.starts_with("-") || !input.empty()) {
-            return usageError(SOLVE_COMMAND, "unexpected argument '" + argument + "'");
-        } else {
-            input = argument;
-        }
-    }
-    if (input.empty()) return usageError(SOLVE_COMMAND, "expects one puzzle file");
-    if (!output.empty() && outputIsInputFile(input, output)) return EXIT_USAGE_OR_FILE;
-
-    PuzzleState state;
-    PuzzleSession session(state);
-    if (!loadPuzzleOrReport(session, input)) return EXIT_USAGE_OR_FILE;
     const PuzzleState& puzzle = session.puzzle();
     const auto start = std::chrono::steady_clock::now();
     session.solveNow();
@@ -57,21 +35,49 @@ int runSolve(const Arguments& arguments)
     if (!output.empty()) {
         if (auto error = session.save(output)) {
             reportError(output, error->reason);
-            return EXIT_USAGE_OR_FILE;
+            return false;
         }
     }
-    return EXIT_OK;
+    return true;
+}
+
+int runSolve(const Arguments& arguments)
+{
+    std::vector<std::string> inputs;
+    std::string output;
+    bool showTime = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "-o") {
+            if (++i == arguments.size()) return usageError(SOLVE_COMMAND, "-o expects an output file");
+            output = arguments[i];
+        } else if (argument == "--time") {
+            showTime = true;
+        } else if (argument.starts_with("-")) {
+            return usageError(SOLVE_COMMAND, "unexpected argument '" + argument + "'");
+        } else {
+            inputs.push_back(argument);
+        }
+    }
+    if (inputs.empty()) return usageError(SOLVE_COMMAND, "expects a puzzle file");
+    if (!output.empty() && inputs.size() > 1) return usageError(SOLVE_COMMAND, "-o takes one puzzle file");
+    if (!output.empty() && outputIsInputFile(inputs.front(), output)) return EXIT_USAGE_OR_FILE;
+    return answerEachPuzzle(inputs, [&](PuzzleSession& session) {
+        return printSolve(session, output, showTime);
+    });
 }
 
 }  // namespace
 
 const CliCommand SOLVE_COMMAND = {
-    "solve", "FILE.tvr [-o OUT.tvr] [--time]",
+    "solve", "FILE.tvr... [-o OUT.tvr] [--time]",
     "Solves a puzzle as the solve button does and prints the outcome and the board.",
     "Pieces the player placed are cleared first. The first line is 'status: N' and the outcome's sense\n"
     "(0 solved, 1 not valid, 2 cannot solve, 5 another solution); for 5 a line 'alt: X Y' names the\n"
     "circled cell. Then the board as the text picture, in UTF-8.\n"
-    "  -o OUT.tvr  save the solved puzzle (the whole puzzle) as a puzzle file\n"
+    "With two files or more each file's answer is headed by a line '==> FILE <==' (after a blank line\n"
+    "but for the first); a file that cannot be read is reported and the others are solved.\n"
+    "  -o OUT.tvr  save the solved puzzle (the whole puzzle) as a puzzle file; one puzzle file only\n"
     "  --time      print the solve's wall time in microseconds on standard error\n"
-    "The exit status is 0 whenever the solve ran, whatever its outcome.\n",
+    "The exit status is 0 whenever the solve ran on every file, whatever its outcome.\n",
     runSolve};
