@@ -12,7 +12,7 @@ bool printCheck(PuzzleSession& session, bool showTime)
 {
     const PuzzleState& puzzle = session.puzzle();
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<CellTable> solutions = countExactSolutions(composedPart(puzzle), 2).solutions;
+    const std::vector<CellTable> solutions = countUpToTwoSolutions(composedPart(puzzle)).solutions;
     const auto elapsed = std::chrono::steady_clock::now() - start;
 
     std::cout << "solutions: " << (solutions.size() == 2 ? "2+" : std::to_string(solutions.size())) << '\n';
