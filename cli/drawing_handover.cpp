@@ -13,11 +13,14 @@
 namespace {
 
 // The drawing program beside this one (the build tree), or where the
-// install puts it relative to this one.
+// install puts it relative to this one. Nothing when this program cannot
+// tell where it is: never a program of the current folder.
 std::filesystem::path drawingProgram()
 {
     std::error_code unknown;
-    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    if (unknown || !self.is_absolute()) return {};
+    const std::filesystem::path folder = self.parent_path();
     const std::filesystem::path beside = folder / "tavrolin-cli-draw";
     if (access(beside.c_str(), X_OK) == 0) return beside;
     return (folder / TAVROLIN_DRAW_PROGRAM_FROM_BINDIR).lexically_normal();
@@ -26,6 +29,10 @@ std::filesystem::path drawingProgram()
 int handOver(const char* command, const Arguments& arguments)
 {
     const std::string program = drawingProgram().string();
+    if (program.empty()) {
+        reportError(command, "cannot find the drawing program tavrolin-cli-draw");
+        return EXIT_USAGE_OR_FILE;
+    }
     std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(command)};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
