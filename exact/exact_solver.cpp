@@ -1,6 +1,6 @@
 // The encoding: a variable per cell (ship); one per placement of a ship
-// (length, first cell, direction), true exactly when its cells are ships
-// and the cells just beyond its ends sea; no two diagonal neighbours both ships; every ship cell
+// (length, first cell, direction) that implies its cells and the sea just
+// beyond its ends; no two diagonal neighbours both ships; every ship cell
 // inside a placement; the fleet's count of ships per length, counted over
 // 2 x 2 blocks; and per line a totalizer whose outputs state its number.
 #include "exact/exact_solver.h"
@@ -84,6 +84,13 @@ int ExactSolver::allOf(const std::vector<int>& literals)
     return all;
 }
 
+int ExactSolver::impliesAll(const std::vector<int>& literals)
+{
+    const int literal = sat_.newVariable();
+    for (const int implied : literals) sat_.addClause({-literal, implied});
+    return literal;
+}
+
 int ExactSolver::anyOf(const std::vector<int>& literals)
 {
     if (literals.empty()) return sat_.falseLiteral();
@@ -126,11 +133,9 @@ void ExactSolver::encodeShips(const ComposedPuzzle& puzzle)
                     std::vector<int> definition{-ship(x - dx, y - dy), -ship(x + dx * length, y + dy * length)};
                     if (length == 1) definition.insert(definition.end(), {-ship(x, y - 1), -ship(x, y + 1)});
                     for (int i = 0; i < length; ++i) definition.push_back(ship(x + dx * i, y + dy * i));
-                    // Both ways: the placement is true exactly when its ship is
-                    // on the board, so a ship found sets it and a placement
-                    // ruled out marks sea early (fewer wrong turns on dense
-                    // fleets than the one way that would be enough).
-                    const int placement = allOf(definition);
+                    // One way is enough: a ship cell needs a placement, and
+                    // only the placement of the whole ship can be true.
+                    const int placement = impliesAll(definition);
                     startingInBlock[(x + 1) / 2][(y + 1) / 2].push_back(placement);
                     for (int i = 0; i < length; ++i) covering[x + dx * i][y + dy * i].push_back(placement);
                 }

@@ -103,6 +103,7 @@ private:
     int ship(int x, int y) const;
     int allOf(const std::vector<int>& literals);
     int anyOf(const std::vector<int>& literals);
+    int impliesAll(const std::vector<int>& literals);
     int shapeLiteral(int x, int y, int piece);
     void encodeShips(const ComposedPuzzle& puzzle);
     Conditions lineCount(std::vector<int>& atLeast, const std::vector<int>& cells, int count);
