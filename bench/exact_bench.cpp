@@ -1,6 +1,7 @@
 // The exact solver on fixed sets of generated puzzles, one benchmark per
 // puzzle (exact_bench --benchmark_filter=Check20Sparse and so on):
-// CheckN counts a puzzle's solutions up to two, as the check command does;
+// CheckN counts a puzzle's solutions up to two with the SAT encoding alone
+// (the check command asks the direct search first: bench/versus_clingo);
 // SoundFullClueN and SoundFullClueGivenN are the solve button's last step,
 // the check of the deductions' outcome, to set beside solver_bench's sets
 // of the same names; ButtonFullClue10 and ButtonFullClueGiven10 the whole

@@ -1,5 +1,7 @@
-// The book command: a printable collection of puzzles with their answers.
+// The book command's drawing: a printable collection of puzzles with their
+// answers. It runs in the drawing program, tavrolin-cli-draw.
 #include "cli/cli_common.h"
+#include "cli/drawing_commands.h"
 #include "cli/offscreen_gui.h"
 #include "exact/solution_count.h"
 #include "generator/puzzle_rating.h"
@@ -25,7 +27,9 @@ std::optional<std::string> bookEntry(const PuzzleState& loaded, int number, Book
     return std::nullopt;
 }
 
-int runBook(const Arguments& arguments)
+}  // namespace
+
+int drawBook(const Arguments& arguments)
 {
     const auto read = readArguments(BOOK_COMMAND, arguments, {FORCE_OPTION});
     if (!read) return EXIT_USAGE_OR_FILE;
@@ -52,14 +56,3 @@ int runBook(const Arguments& arguments)
     }
     return EXIT_OK;
 }
-
-}  // namespace
-
-const CliCommand BOOK_COMMAND = {
-    "book", "OUT.pdf FILE.tvr... [--force]", "Writes a book of puzzles with their answers as an A4 PDF.",
-    "The puzzles in the order given, numbered from 1, as many to a sheet as fit at a readable size (one a\n"
-    "sheet at 20 x 20), each drawn as the printed page draws it, under its number and its level (the rate\n"
-    "command's, left out for a puzzle beyond the deductions); then the answer sheets, the solutions\n"
-    "small. A puzzle without exactly one solution is refused with one line, and nothing is written.\n"
-    "An existing OUT.pdf is replaced; a write-protected one only with --force.\n",
-    runBook};

@@ -8,20 +8,11 @@
 
 namespace {
 
-int runCheck(const Arguments& arguments)
+bool printCheck(PuzzleSession& session, bool showTime)
 {
-    const auto read = readArguments(CHECK_COMMAND, arguments, {{"--time"}});
-    if (!read) return EXIT_USAGE_OR_FILE;
-    if (read->names.size() != 1) return usageError(CHECK_COMMAND, "expects one puzzle file");
-    const std::string& input = read->names[0];
-    const bool showTime = read->has("--time");
-
-    PuzzleState state;
-    PuzzleSession session(state);
-    if (!loadPuzzleOrReport(session, input)) return EXIT_USAGE_OR_FILE;
     const PuzzleState& puzzle = session.puzzle();
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<CellTable> solutions = countExactSolutions(composedPart(puzzle), 2).solutions;
+    const std::vector<CellTable> solutions = countUpToTwoSolutions(composedPart(puzzle)).solutions;
     const auto elapsed = std::chrono::steady_clock::now() - start;
 
     std::cout << "solutions: " << (solutions.size() == 2 ? "2+" : std::to_string(solutions.size())) << '\n';
@@ -37,18 +28,29 @@ int runCheck(const Arguments& arguments)
     if (showTime) {
         std::cerr << "time: " << std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() << " us\n";
     }
-    return EXIT_OK;
+    return true;
+}
+
+int runCheck(const Arguments& arguments)
+{
+    const auto read = readArguments(CHECK_COMMAND, arguments, {{"--time"}});
+    if (!read) return EXIT_USAGE_OR_FILE;
+    if (read->names.empty()) return usageError(CHECK_COMMAND, "expects a puzzle file");
+    const bool showTime = read->has("--time");
+    return answerEachPuzzle(read->names, [&](PuzzleSession& session) { return printCheck(session, showTime); });
 }
 
 }  // namespace
 
 const CliCommand CHECK_COMMAND = {
-    "check", "FILE.tvr [--time]",
+    "check", "FILE.tvr... [--time]",
     "Counts the solutions of a puzzle with the exact solver: none, one, or two and more.",
     "Pieces the player placed are ignored. The first line is 'solutions: 0', 'solutions: 1' or\n"
     "'solutions: 2+'; then each solution found (two at most) as the text picture, in UTF-8. For 2+ a\n"
     "line 'differ: X Y' names the first cell, column by column, that is a ship in the first solution\n"
     "and sea in the second.\n"
+    "With two files or more each file's answer is headed by a line '==> FILE <==' (after a blank line\n"
+    "but for the first); a file that cannot be read is reported and the others are checked.\n"
     "  --time  print the check's wall time in microseconds on standard error\n"
-    "The exit status is 0 whenever the check ran, whatever it found.\n",
+    "The exit status is 0 whenever the check ran on every file, whatever it found.\n",
     runCheck};

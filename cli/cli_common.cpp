@@ -81,6 +81,29 @@ bool outputRefused(const std::string& input, const std::string& output, const Wr
     return refused.has_value();
 }
 
+int answerEachPuzzle(const std::vector<std::string>& files,
+                     const std::function<bool(PuzzleSession& session)>& answer)
+{
+    bool allAnswered = true;
+    bool first = true;
+    for (const std::string& file : files) {
+        PuzzleState state;
+        PuzzleSession session(state);
+        if (!loadPuzzleOrReport(session, file)) {
+            allAnswered = false;
+            continue;
+        }
+        if (files.size() > 1) {
+            std::cout << (first ? "" : "\n") << "==> " << file << " <==\n";
+            first = false;
+        }
+        allAnswered = answer(session) && allAnswered;
+        // The answers and the reports in the order they were made.
+        std::cout.flush();
+    }
+    return allAnswered ? EXIT_OK : EXIT_USAGE_OR_FILE;
+}
+
 bool outputIsInputFile(const std::string& input, const std::string& output)
 {
     // Compares the files (device and inode); an output that does not exist

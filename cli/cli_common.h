@@ -2,6 +2,7 @@
 // puzzle with a one-line report, and the exit statuses.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -69,6 +70,14 @@ void reportWriteFailure(const std::string& path, const FileFailure& failure);
 // the input file (when there is one), or checkWriteTarget refuses it.
 // Reports why when it cannot.
 bool outputRefused(const std::string& input, const std::string& output, const WriteOptions& options);
+// Loads each puzzle file in turn and hands it to `answer`. With two files or
+// more each answer is headed by a line "==> FILE <==", after a blank line
+// for all but the first, as head(1) heads its files. A file that cannot be
+// read is reported and the next one answered; `answer` returns false when it
+// failed (after its report). The exit status: EXIT_OK when every file was
+// answered.
+int answerEachPuzzle(const std::vector<std::string>& files,
+                     const std::function<bool(PuzzleSession& session)>& answer);
 
 // Whether the output names the input file itself, however it is spelled
 // (another path, a link, a hard link); reports it when it does.

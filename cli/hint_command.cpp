@@ -7,16 +7,9 @@
 
 namespace {
 
-int runHint(const Arguments& arguments)
+void printHint(const PuzzleSession& session)
 {
-    const auto read = readArguments(HINT_COMMAND, arguments, {});
-    if (!read) return EXIT_USAGE_OR_FILE;
-    if (read->names.size() != 1) return usageError(HINT_COMMAND, "expects one puzzle file");
-    PuzzleState state;
-    PuzzleSession session(state);
-    if (!loadPuzzleOrReport(session, read->names[0])) return EXIT_USAGE_OR_FILE;
-    const PuzzleState& puzzle = session.puzzle();
-    const Hint hint = findHint(puzzle);
+    const Hint hint = findHint(session.puzzle());
     switch (hint.kind) {
     case Hint::WrongPieces:
         for (const BoardCell& cell : hint.wrong) std::cout << "wrong: " << cell.x << ' ' << cell.y << '\n';
@@ -30,13 +23,23 @@ int runHint(const Arguments& arguments)
     case Hint::NotUnique: std::cout << "not-unique: " << hintText(hint) << '\n'; break;
     case Hint::NoSolution: std::cout << "no-solution: " << hintText(hint) << '\n'; break;
     }
-    return EXIT_OK;
+}
+
+int runHint(const Arguments& arguments)
+{
+    const auto read = readArguments(HINT_COMMAND, arguments, {});
+    if (!read) return EXIT_USAGE_OR_FILE;
+    if (read->names.empty()) return usageError(HINT_COMMAND, "expects a puzzle file");
+    return answerEachPuzzle(read->names, [](PuzzleSession& session) {
+        printHint(session);
+        return true;
+    });
 }
 
 }  // namespace
 
 const CliCommand HINT_COMMAND = {
-    "hint", "FILE.tvr",
+    "hint", "FILE.tvr...",
     "Gives the player a hint: a wrong piece, or the next cell the deductions decide and why.",
     "Looks at the board as it is: the composed puzzle and the player's pieces. Prints a line\n"
     "'wrong: X Y' for each piece of the player's that no solution has; or else 'hint: X Y PIECE'\n"
@@ -45,5 +48,7 @@ const CliCommand HINT_COMMAND = {
     "is complete and a solution. A puzzle without a solution prints 'no-solution', pieces that no\n"
     "one solution holds together 'conflict', and a board on which no undecided cell is the same in\n"
     "every solution 'not-unique'.\n"
-    "The exit status is 0 whenever the hint ran.\n",
+    "With two files or more each file's answer is headed by a line '==> FILE <==' (after a blank line\n"
+    "but for the first); a file that cannot be read is reported and the others are answered.\n"
+    "The exit status is 0 whenever the hint ran on every file.\n",
     runHint};

@@ -1,11 +1,11 @@
-// The command that writes the printed page as a PDF.
+// The pdf command's drawing: the printed page as a PDF. It runs in the
+// drawing program, tavrolin-cli-draw.
 #include "cli/cli_common.h"
+#include "cli/drawing_commands.h"
 #include "cli/offscreen_gui.h"
 #include "print/page_pdf.h"
 
-namespace {
-
-int runPdf(const Arguments& arguments)
+int drawPdf(const Arguments& arguments)
 {
     const auto read = readArguments(PDF_COMMAND, arguments, {FORCE_OPTION});
     if (!read) return EXIT_USAGE_OR_FILE;
@@ -23,12 +23,3 @@ int runPdf(const Arguments& arguments)
     }
     return EXIT_OK;
 }
-
-}  // namespace
-
-const CliCommand PDF_COMMAND = {
-    "pdf", "FILE.tvr OUT.pdf [--force]", "Writes the printed page as a one-page A4 PDF.",
-    "The page is the one the window prints, in the same physical units; a PDF has no unprintable border,\n"
-    "so its positions count from the sheet's top-left corner. An existing OUT.pdf is replaced;\n"
-    "a write-protected one only with --force.\n",
-    runPdf};

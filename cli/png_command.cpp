@@ -1,17 +1,17 @@
-// The png command: the window's client area for a puzzle, painted off
-// screen with the window's own paint, at the size the window would give it.
+// The png command's drawing: the window's client area for a puzzle, painted
+// off screen with the window's own paint, at the size the window would give
+// it. It runs in the drawing program, tavrolin-cli-draw.
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 
 #include "cli/cli_common.h"
+#include "cli/drawing_commands.h"
 #include "cli/offscreen_gui.h"
 #include "view/board_painter.h"
 
-namespace {
-
-int runPng(const Arguments& arguments)
+int drawPng(const Arguments& arguments)
 {
     const auto read = readArguments(PNG_COMMAND, arguments, {FORCE_OPTION});
     if (!read) return EXIT_USAGE_OR_FILE;
@@ -45,12 +45,3 @@ int runPng(const Arguments& arguments)
     }
     return EXIT_OK;
 }
-
-}  // namespace
-
-const CliCommand PNG_COMMAND = {
-    "png", "FILE.tvr OUT.png [--force]", "Paints the window's client area for the puzzle into a PNG image.",
-    "The picture is the one the window shows after loading the puzzle, drawn by the same code, at the\n"
-    "size of the window's client area on a desktop with a slim frame and menu bar. No display is needed.\n"
-    "An existing OUT.png is replaced; a write-protected one only with --force.\n",
-    runPng};

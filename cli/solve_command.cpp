@@ -19,19 +19,9 @@ const char* outcomeSense(Status status)
     }
 }
 
-int runSolve(const Arguments& arguments)
+bool printSolve(PuzzleSession& session, const std::optional<std::string>& output, const WriteOptions& writeOptions,
+                bool showTime)
 {
-    const auto read = readArguments(SOLVE_COMMAND, arguments, {{"-o", true}, {"--time"}, FORCE_OPTION});
-    if (!read) return EXIT_USAGE_OR_FILE;
-    if (read->names.size() != 1) return usageError(SOLVE_COMMAND, "expects one puzzle file");
-    const std::string& input = read->names[0];
-    const std::string output = read->value("-o").value_or("");
-    const bool showTime = read->has("--time");
-    if (read->has("-o") && outputRefused(input, output, read->writeOptions())) return EXIT_USAGE_OR_FILE;
-
-    PuzzleState state;
-    PuzzleSession session(state);
-    if (!loadPuzzleOrReport(session, input)) return EXIT_USAGE_OR_FILE;
     const PuzzleState& puzzle = session.puzzle();
     const auto start = std::chrono::steady_clock::now();
     session.solveNow();
@@ -43,25 +33,42 @@ int runSolve(const Arguments& arguments)
     if (showTime) {
         std::cerr << "time: " << std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() << " us\n";
     }
-    if (read->has("-o")) {
-        if (auto error = session.save(output, read->writeOptions())) {
-            reportWriteFailure(output, *error);
-            return EXIT_USAGE_OR_FILE;
+    if (output) {
+        if (auto error = session.save(*output, writeOptions)) {
+            reportWriteFailure(*output, *error);
+            return false;
         }
     }
-    return EXIT_OK;
+    return true;
+}
+
+int runSolve(const Arguments& arguments)
+{
+    const auto read = readArguments(SOLVE_COMMAND, arguments, {{"-o", true}, {"--time"}, FORCE_OPTION});
+    if (!read) return EXIT_USAGE_OR_FILE;
+    const Arguments& inputs = read->names;
+    if (inputs.empty()) return usageError(SOLVE_COMMAND, "expects a puzzle file");
+    const std::optional<std::string> output = read->value("-o");
+    if (output && inputs.size() > 1) return usageError(SOLVE_COMMAND, "-o takes one puzzle file");
+    if (output && outputRefused(inputs.front(), *output, read->writeOptions())) return EXIT_USAGE_OR_FILE;
+    const bool showTime = read->has("--time");
+    return answerEachPuzzle(inputs, [&](PuzzleSession& session) {
+        return printSolve(session, output, read->writeOptions(), showTime);
+    });
 }
 
 }  // namespace
 
 const CliCommand SOLVE_COMMAND = {
-    "solve", "FILE.tvr [-o OUT.tvr [--force]] [--time]",
+    "solve", "FILE.tvr... [-o OUT.tvr [--force]] [--time]",
     "Solves a puzzle as the solve button does and prints the outcome and the board.",
     "Pieces the player placed are cleared first. The first line is 'status: N' and the outcome's sense\n"
     "(0 solved, 1 not valid, 2 cannot solve, 5 another solution); for 5 a line 'alt: X Y' names the\n"
     "circled cell. Then the board as the text picture, in UTF-8.\n"
-    "  -o OUT.tvr  save the solved puzzle (the whole puzzle) as a puzzle file\n"
+    "With two files or more each file's answer is headed by a line '==> FILE <==' (after a blank line\n"
+    "but for the first); a file that cannot be read is reported and the others are solved.\n"
+    "  -o OUT.tvr  save the solved puzzle (the whole puzzle) as a puzzle file; one puzzle file only\n"
     "  --force     replace OUT.tvr even when it is write-protected\n"
     "  --time      print the solve's wall time in microseconds on standard error\n"
-    "The exit status is 0 whenever the solve ran, whatever its outcome.\n",
+    "The exit status is 0 whenever the solve ran on every file, whatever its outcome.\n",
     runSolve};

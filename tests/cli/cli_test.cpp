@@ -44,7 +44,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndOneLine)
 {
     for (const char* arguments : {"", "frobnicate", "show", "show a.tvr b.tvr", "text only-one.tvr", "show ''",
                                   "text a.tvr ''", "solve a.tvr -o ''", "solve '' a.tvr", "png '' a.png", "check",
-                                  "check a.tvr --fast", "check ''"}) {
+                                  "check a.tvr --fast", "check ''", "rate", "hint"}) {
         const CliRun result = run(arguments);
         EXPECT_EQ(result.status, 2) << arguments;
         if (*arguments != '\0') {
@@ -180,6 +180,27 @@ TEST_F(CliTest, CheckCountsTheSolutionsAndNamesWhereTwoDiffer)
     EXPECT_EQ(unique.out.find("│　│　│　│○│　│"), std::string::npos) << unique.out;
 
     EXPECT_EQ(run("check " + dir.file("missing.tvr")).status, 2);
+}
+
+TEST_F(CliTest, SeveralFilesAnswerInTurnEachHeadedByItsName)
+{
+    // Each answer as the command gives it for the file alone; a file that
+    // cannot be read is named and the next one answered.
+    const std::string first = savedPuzzle();
+    PuzzleState other = emptyPuzzle(5, 5);
+    other.fleet = {FleetEntry{1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    other.cells[3][2] = {PIECE_SINGLE, 1};
+    const std::string second = saved(other, "second.tvr");
+    const std::string missing = dir.file("missing.tvr");
+    for (const char* command : {"check", "solve", "rate", "hint"}) {
+        const std::string alone1 = run(std::string(command) + " " + first).out;
+        const std::string alone2 = run(std::string(command) + " " + second).out;
+        const CliRun both = run(std::string(command) + " " + first + " " + missing + " " + second);
+        EXPECT_EQ(both.status, 2) << command;
+        EXPECT_EQ(both.out, "==> " + first + " <==\n" + alone1 + "\n==> " + second + " <==\n" + alone2) << command;
+        EXPECT_EQ(both.err, "tavrolin-cli: " + missing + ": No such file or directory\n") << command;
+        EXPECT_EQ(run(std::string(command) + " " + first + " " + second).status, 0) << command;
+    }
 }
 
 TEST_F(CliTest, HintNamesWrongPiecesTheNextCellOrASolvedBoard)

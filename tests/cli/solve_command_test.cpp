@@ -42,7 +42,7 @@ TEST_F(SolveCommand, NamesTheCircledCellOfASecondSolution)
 TEST_F(SolveCommand, UsageAndFileErrorsExitWithTwo)
 {
     const std::string puzzle = saved(makePuzzle(EMPTY_5X5, {0, 0, 0, 0, 0}), "in.tvr");
-    for (const std::string& arguments : {std::string(""), puzzle + " -o", puzzle + " --fast", puzzle + " " + puzzle,
+    for (const std::string& arguments : {std::string(""), puzzle + " -o", puzzle + " --fast", puzzle + " " + puzzle + " -o " + dir.file("out.tvr"),
                                         dir.file("missing.tvr"), puzzle + " -o " + dir.file("no/such/dir.tvr")}) {
         EXPECT_EQ(solve(arguments).status, 2) << arguments;
     }

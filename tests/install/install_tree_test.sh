@@ -25,6 +25,7 @@ ICON_SIZES=(16 32 48 64 128 256)
 expected=(
   bin/tavrolin
   bin/tavrolin-cli
+  libexec/tavrolin/tavrolin-cli-draw
   share/applications/tavrolin.desktop
   share/man/man1/tavrolin-cli.1.gz
   share/man/man1/tavrolin.1.gz
@@ -74,7 +75,7 @@ bin/tavrolin-cli png "$SOURCE/examples/solved.tvr" "$WORK/solved.png" &&
 bin/tavrolin --help >"$WORK/usage" 2>&1 && grep -q 'FILE.tvr' "$WORK/usage" || fail "tavrolin --help from the prefix"
 bin/tavrolin one.tvr two.tvr 2>/dev/null
 [ $? -eq 2 ] || fail "tavrolin with two files does not end with status 2"
-if readelf -d bin/tavrolin bin/tavrolin-cli | grep -Eq 'R(UN)?PATH'; then fail "an installed program keeps a library path"; fi
+if readelf -d bin/tavrolin bin/tavrolin-cli libexec/tavrolin/tavrolin-cli-draw | grep -Eq 'R(UN)?PATH'; then fail "an installed program keeps a library path"; fi
 
 [ "$failures" -eq 0 ] && echo "install tree: all checks passed"
 exit $((failures != 0))
