@@ -26,23 +26,37 @@ char signOfPiece(Piece piece)
     return piece >= PIECE_SINGLE && piece <= PIECE_SEA ? CELL_SIGNS[piece - PIECE_SINGLE + 1] : '.';
 }
 
-// Thrown to the parse's top, which turns it into its result; nothing
-// outside this file sees it.
-struct Stop {
-    TextProblem problem;
+// The first problem of a parse: once there is one, later ones are not kept
+// and what is read is no longer used.
+class FirstProblem {
+public:
+    void note(const TextProblem& problem)
+    {
+        if (!first_) first_ = problem;
+    }
+    const std::optional<TextProblem>& first() const { return first_; }
+
+private:
+    std::optional<TextProblem> first_;
 };
 
-// One line without its comment, read left to right.
+// One line without its comment, read left to right. A read that fails
+// notes the problem and leaves the rest of the line unread.
 class LineReader {
 public:
-    LineReader(std::string_view text, int number, int firstColumn) : text_(text), number_(number), first_(firstColumn) {}
+    LineReader(std::string_view text, int number, FirstProblem& problems) : text_(text), number_(number), problems_(&problems) {}
 
     bool atEnd()
     {
         skipBlanks();
         return position_ == text_.size();
     }
-    [[noreturn]] void fail(TextProblemKind kind) const { throw Stop{{number_, first_ + int(position_), kind}}; }
+    void fail(TextProblemKind kind) { failAt(nextColumn(), kind); }
+    void failAt(int column, TextProblemKind kind)
+    {
+        problems_->note({number_, column, kind});
+        position_ = text_.size();
+    }
 
     // A word of letters, or fails with `kind` where it should stand.
     void expectWord(std::string_view word, TextProblemKind kind)
@@ -50,15 +64,15 @@ public:
         skipBlanks();
         const std::size_t start = position_;
         while (position_ < text_.size() && std::isalpha(static_cast<unsigned char>(text_[position_]))) ++position_;
-        if (text_.substr(start, position_ - start) != word) {
-            position_ = start;
-            fail(kind);
-        }
+        if (text_.substr(start, position_ - start) != word) failAt(columnOf(start), kind);
     }
     // A whole number of at most three digits, or fails with `kind`.
     int number(TextProblemKind kind)
     {
-        if (atEnd()) fail(TextProblemKind::ShortLine);
+        if (atEnd()) {
+            fail(TextProblemKind::ShortLine);
+            return 0;
+        }
         const std::size_t start = position_;
         int value = 0;
         while (position_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[position_])) &&
@@ -66,36 +80,43 @@ public:
             value = value * 10 + (text_[position_++] - '0');
         }
         if (position_ == start || (position_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[position_])))) {
-            position_ = start;
-            fail(kind);
+            failAt(columnOf(start), kind);
         }
         return value;
     }
     // A line's number, 0 to 15, or NO_CLUE for '-', standing on its own.
     int clue()
     {
-        if (atEnd()) fail(TextProblemKind::ShortLine);
+        if (atEnd()) {
+            fail(TextProblemKind::ShortLine);
+            return NO_CLUE;
+        }
         const std::size_t start = position_;
         const bool none = text_[position_] == '-';
         const int value = none ? (++position_, NO_CLUE) : number(TextProblemKind::BadNumber);
         const bool alone = position_ == text_.size() || text_[position_] == ' ' || text_[position_] == '\t';
-        if (!alone || (!none && value > 15)) {
-            position_ = start;
-            fail(TextProblemKind::BadNumber);
-        }
+        if (!alone || (!none && value > 15)) failAt(columnOf(start), TextProblemKind::BadNumber);
         return value;
     }
-    char symbol(char wanted)
+    void expectSign(char wanted, TextProblemKind kind)
     {
-        skipBlanks();
-        if (position_ < text_.size() && text_[position_] == wanted) return text_[position_++];
-        fail(TextProblemKind::NoHeader);
+        if (!atEnd() && text_[position_] == wanted) {
+            ++position_;
+        } else {
+            fail(kind);
+        }
     }
     Piece cell()
     {
-        if (atEnd()) fail(TextProblemKind::ShortLine);
+        if (atEnd()) {
+            fail(TextProblemKind::ShortLine);
+            return PIECE_UNDECIDED;
+        }
         const std::optional<Piece> piece = pieceOfSign(text_[position_]);
-        if (!piece) fail(TextProblemKind::BadCell);
+        if (!piece) {
+            fail(TextProblemKind::BadCell);
+            return PIECE_UNDECIDED;
+        }
         ++position_;
         return *piece;
     }
@@ -103,12 +124,11 @@ public:
     {
         if (!atEnd()) fail(TextProblemKind::ExtraText);
     }
-    int line() const { return number_; }
     // The column of what comes next, past the blanks.
     int nextColumn()
     {
         skipBlanks();
-        return first_ + int(position_);
+        return columnOf(position_);
     }
 
 private:
@@ -116,26 +136,30 @@ private:
     {
         while (position_ < text_.size() && (text_[position_] == ' ' || text_[position_] == '\t')) ++position_;
     }
+    static int columnOf(std::size_t position) { return int(position) + 1; }
+
     std::string_view text_;
     int number_;
-    int first_;
+    FirstProblem* problems_;
     std::size_t position_ = 0;
 };
 
 // The lines that hold something, comments and line ends cut off.
 class Lines {
 public:
-    explicit Lines(const Bytes& bytes) : text_(reinterpret_cast<const char*>(bytes.data()), bytes.size())
+    Lines(const Bytes& bytes, FirstProblem& problems)
+        : text_(reinterpret_cast<const char*>(bytes.data()), bytes.size()), problems_(problems)
     {
         if (text_.starts_with(UTF8_BYTE_ORDER_MARK)) text_.remove_prefix(UTF8_BYTE_ORDER_MARK.size());
     }
 
-    // The next line that holds something, or fails with `kind` after the end.
+    // The next line that holds something; after the end an empty line, and
+    // the problem `kind` on the line after the last.
     LineReader next(TextProblemKind kind)
     {
-        std::optional<LineReader> line = nextIfAny();
-        if (!line) throw Stop{{number_ + 1, 1, kind}};
-        return *line;
+        if (std::optional<LineReader> line = nextIfAny()) return *line;
+        problems_.note({number_ + 1, 1, kind});
+        return LineReader({}, number_ + 1, problems_);
     }
     std::optional<LineReader> nextIfAny()
     {
@@ -146,36 +170,39 @@ public:
             ++number_;
             line = line.substr(0, std::min(line.find('#'), line.size()));
             if (line.ends_with('\r')) line.remove_suffix(1);
-            LineReader reader(line, number_, 1);
-            if (!reader.atEnd()) return LineReader(line, number_, 1);
+            LineReader reader(line, number_, problems_);
+            if (!reader.atEnd()) return reader;
         }
         return std::nullopt;
     }
 
 private:
     std::string_view text_;
+    FirstProblem& problems_;
     int number_ = 0;
 };
 
-ComposedPuzzle readComposed(Lines& lines)
+// The composed puzzle, or nothing after a problem.
+std::optional<ComposedPuzzle> readComposed(Lines& lines, const FirstProblem& problems)
 {
     ComposedPuzzle puzzle;
     LineReader header = lines.next(TextProblemKind::NoHeader);
     header.expectWord("tavrolin", TextProblemKind::NoHeader);
     for (int* size : {&puzzle.width, &puzzle.height}) {
-        if (size == &puzzle.height) header.symbol('x');
+        if (size == &puzzle.height) header.expectSign('x', TextProblemKind::NoHeader);
         const int column = header.nextColumn();
         *size = header.number(TextProblemKind::BadSize);
-        if (*size < MIN_BOARD_SIZE || *size > MAX_BOARD_SIZE) throw Stop{{header.line(), column, TextProblemKind::BadSize}};
+        if (*size < MIN_BOARD_SIZE || *size > MAX_BOARD_SIZE) header.failAt(column, TextProblemKind::BadSize);
     }
     header.expectEnd();
+    if (problems.first()) return std::nullopt;  // the size bounds every loop below
 
     LineReader fleet = lines.next(TextProblemKind::NoFleet);
     fleet.expectWord("fleet", TextProblemKind::NoFleet);
     for (int k = 0; k < FLEET_KINDS; ++k) {
         const int column = fleet.nextColumn();
         puzzle.fleet[k] = fleet.number(TextProblemKind::BadFleetCount);
-        if (puzzle.fleet[k] > maxFleetCount(k)) throw Stop{{fleet.line(), column, TextProblemKind::BadFleetCount}};
+        if (puzzle.fleet[k] > maxFleetCount(k)) fleet.failAt(column, TextProblemKind::BadFleetCount);
     }
     fleet.expectEnd();
 
@@ -198,6 +225,7 @@ ComposedPuzzle readComposed(Lines& lines)
         puzzle.rowClue[y] = row.clue();
         row.expectEnd();
     }
+    if (problems.first()) return std::nullopt;
     return puzzle;
 }
 
@@ -216,7 +244,10 @@ void readPlayer(Lines& lines, PuzzleState& state)
             const int column = row.nextColumn();
             const Piece piece = row.cell();
             if (piece == PIECE_UNDECIDED) continue;
-            if (state.cells[x][y].given != 0) throw Stop{{row.line(), column, TextProblemKind::PieceOnGivenCell}};
+            if (state.cells[x][y].given != 0) {
+                row.failAt(column, TextProblemKind::PieceOnGivenCell);
+                continue;
+            }
             recordMove(state, x, y, PIECE_UNDECIDED);
             state.cells[x][y].piece = piece;
             state.editMode = MODE_SOLVE_MOVES;
@@ -254,14 +285,14 @@ const char* textProblemEnglish(TextProblemKind kind)
 TextPuzzleRead parseTextPuzzle(const Bytes& text)
 {
     TextPuzzleRead read;
-    try {
-        Lines lines(text);
-        PuzzleState state = creationState(readComposed(lines));
+    FirstProblem problems;
+    Lines lines(text, problems);
+    if (const std::optional<ComposedPuzzle> composed = readComposed(lines, problems)) {
+        PuzzleState state = creationState(*composed);
         readPlayer(lines, state);
-        read.puzzle = state;
-    } catch (const Stop& stop) {
-        read.problem = stop.problem;
+        if (!problems.first()) read.puzzle = state;
     }
+    if (problems.first()) read.problem = *problems.first();
     return read;
 }
 
