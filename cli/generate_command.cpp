@@ -151,16 +151,21 @@ int runGenerate(const Arguments& arguments)
         options.seed = std::uint64_t(device()) << 32 | device();
     }
 
-    const std::uint64_t firstSeed = options.seed;
+    // A collection goes on to the next seed when one does not reach the
+    // level, so that it holds as many puzzles as asked for; only as many
+    // seeds again are tried.
+    std::uint64_t seed = options.seed;
+    int seedsLeft = count ? 2 * *count : 1;
     for (std::size_t n = 0; n < paths.size(); ++n) {
         const std::string& path = paths[n];
-        options.seed = firstSeed + n;
-        MakerProgress progress;
         MakerResult result;
-        {
+        do {
+            options.seed = seed++;
+            --seedsLeft;
+            MakerProgress progress;
             const ProgressLine line(progress, path);
             result = makePuzzle(options, nullptr, &progress);
-        }
+        } while (!result.made && result.error == MakerError::LevelNotReachable && seedsLeft > 0);
         if (!result.made) {
             reportError(path, makerErrorMessageEnglish(*result.error));
             return EXIT_USAGE_OR_FILE;
@@ -203,7 +208,8 @@ const CliCommand GENERATE_COMMAND = {
     "  --fewer-numbers      take line numbers away too while the puzzle stays unique at its level\n"
     "  --count N            a collection of N puzzles (1 to 999), OUT with a three-digit number\n"
     "                       before its extension (book.tvr: book001.tvr, ...), each from its own\n"
-    "                       seed: the seed, the next one and so on; one line each:\n"
+    "                       seed: the seed, the next one and so on (a seed that does not reach\n"
+    "                       the level is passed over); one line each:\n"
     "                       'FILE: LEVEL, score S, G given cells, seed N'\n"
     "  --force              replace an output even when it is write-protected\n"
     "On a terminal the maker's progress is shown on standard error. An empty fleet, a fleet that does\n"

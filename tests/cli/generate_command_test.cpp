@@ -100,6 +100,27 @@ TEST_F(GenerateCommand, MakesACollectionFromConsecutiveSeedsAndABookOfIt)
     EXPECT_NE(pdf.find("%%EOF", pdf.size() - 8), std::string::npos);
 }
 
+TEST_F(GenerateCommand, ACollectionPassesOverASeedThatDoesNotReachTheLevel)
+{
+    // Expert puzzles are seldom reached on 8 x 8: some seeds are passed over,
+    // and each file is still its printed seed's puzzle.
+    const CliRun made = generate(dir.file("x.tvr") + " 8 8 --level expert --seed 1 --count 3");
+    ASSERT_EQ(made.status, 0) << made.err;
+    std::uint64_t lastSeed = 0;
+    for (int n = 1; n <= 3; ++n) {
+        const std::string file = dir.file("x00" + std::to_string(n) + ".tvr");
+        const std::size_t at = made.out.find(file + ": expert, ");
+        ASSERT_NE(at, std::string::npos) << made.out;
+        const std::size_t seedAt = made.out.find("seed ", at) + 5;
+        const std::uint64_t seed = std::stoull(made.out.substr(seedAt, made.out.find('\n', seedAt) - seedAt));
+        EXPECT_GT(seed, lastSeed);
+        lastSeed = seed;
+        const std::string alone = dir.file("alone.tvr");
+        ASSERT_EQ(generate(alone + " 8 8 --level expert --seed " + std::to_string(seed)).status, 0);
+        EXPECT_EQ(readWholeFile(alone), readWholeFile(file));
+    }
+}
+
 TEST_F(GenerateCommand, BookRefusesAPuzzleWithoutOneSolution)
 {
     // The start-up puzzle has no number and no given cell: many solutions.
