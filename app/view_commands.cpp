@@ -121,17 +121,25 @@ bool savePuzzleTo(PuzzleSession& session, CTavrolinView& view, const QString& pa
     return !error;
 }
 
-void onExportText(PuzzleSession& session, CTavrolinView& view)
+namespace {
+
+// Writes the puzzle as a text file the user names, through `write`.
+void exportAsText(PuzzleSession& session, CTavrolinView& view,
+                  std::optional<FileFailure> (*write)(const PuzzleState&, const std::string&, const WriteOptions&))
 {
     const auto path = askFileToSave(&view, TEXT_FILES);
     if (!path) return;
     const auto options = askWriteOptions(view, *path);
     if (!options) return;
-    if (const auto error = writeTextExport(session.puzzle(), localPath(*path), *options)) {
+    if (const auto error = write(session.puzzle(), localPath(*path), *options)) {
         reportWriteFailure(view, *path, *error);
     }
     view.update();
 }
+
+}  // namespace
+
+void onExportText(PuzzleSession& session, CTavrolinView& view) { exportAsText(session, view, writeTextExport); }
 
 void onImportTextPuzzle(PuzzleSession& session, CTavrolinView& view)
 {
@@ -139,17 +147,7 @@ void onImportTextPuzzle(PuzzleSession& session, CTavrolinView& view)
     if (const auto path = askFileToOpen(&view, TEXT_FILES)) importTextPuzzle(session, view, *path);
 }
 
-void onExportTextPuzzle(PuzzleSession& session, CTavrolinView& view)
-{
-    const auto path = askFileToSave(&view, TEXT_FILES);
-    if (!path) return;
-    const auto options = askWriteOptions(view, *path);
-    if (!options) return;
-    if (const auto error = writeTextPuzzle(session.puzzle(), localPath(*path), *options)) {
-        reportWriteFailure(view, *path, *error);
-    }
-    view.update();
-}
+void onExportTextPuzzle(PuzzleSession& session, CTavrolinView& view) { exportAsText(session, view, writeTextPuzzle); }
 
 bool importTextPuzzle(PuzzleSession& session, CTavrolinView& view, const QString& path)
 {

@@ -18,7 +18,7 @@ std::optional<std::string> CommandArguments::value(std::string_view option) cons
 }
 
 std::optional<CommandArguments> readArguments(const CliCommand& command, const Arguments& arguments,
-                                              std::initializer_list<OptionSpec> known)
+                                              std::initializer_list<KnownOption> known)
 {
     CommandArguments read;
     bool optionsEnded = false;
@@ -32,19 +32,19 @@ std::optional<CommandArguments> readArguments(const CliCommand& command, const A
             optionsEnded = true;
             continue;
         }
-        const OptionSpec* spec = nullptr;
-        for (const OptionSpec& option : known) {
-            if (option.name == argument) spec = &option;
+        const KnownOption* match = nullptr;
+        for (const KnownOption& option : known) {
+            if (option.name == argument) match = &option;
         }
-        if (!spec) {
+        if (!match) {
             usageError(command, "unexpected argument '" + argument + "'");
             return std::nullopt;
         }
-        if (spec->takesValue && i + 1 == arguments.size()) {
+        if (match->takesValue && i + 1 == arguments.size()) {
             usageError(command, argument + " expects a value");
             return std::nullopt;
         }
-        read.options.emplace_back(argument, spec->takesValue ? arguments[++i] : std::string());
+        read.options.emplace_back(argument, match->takesValue ? arguments[++i] : std::string());
     }
     return read;
 }

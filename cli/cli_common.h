@@ -41,17 +41,17 @@ struct CommandArguments {
     WriteOptions writeOptions() const { return {.replaceWriteProtected = has("--force")}; }
 };
 
-struct OptionSpec {
+struct KnownOption {
     std::string_view name;
     bool takesValue = false;
 };
 
-inline constexpr OptionSpec FORCE_OPTION{"--force"};
+inline constexpr KnownOption FORCE_OPTION{"--force"};
 
 // The command's arguments, or nothing after a usage error for an unknown
 // option or an option without its value.
 std::optional<CommandArguments> readArguments(const CliCommand& command, const Arguments& arguments,
-                                              std::initializer_list<OptionSpec> known);
+                                              std::initializer_list<KnownOption> known);
 
 // Prints "tavrolin-cli: <subject>: <reason>" on standard error.
 void reportError(const std::string& subject, const std::string& reason);

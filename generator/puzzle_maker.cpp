@@ -1,8 +1,8 @@
 // The maker's search. Every choice comes from the seed's random stream
-// (splitmix64, integer arithmetic only), the deductions run within a
-// count of placements, never a time, and the exact solver is asked only
-// questions whose answer does not depend on which solution it happens to
-// find: so the same options give the same puzzle wherever it runs.
+// (splitmix64, integer arithmetic only) and from the solvers' answers,
+// which are deterministic; the deductions run within a count of
+// placements and the exact solver within counts of conflicts, never a
+// time: so the same options give the same puzzle with the same program.
 #include "generator/puzzle_maker.h"
 
 #include <algorithm>
@@ -44,6 +44,7 @@ constexpr int SLOW_PLACEMENTS = 2;
 // With fewer numbers, a quarter of the lines lose theirs (each one a solve
 // of the puzzle to see that the deductions still solve it at the level).
 constexpr int NUMBERS_PER_TAKEN = 4;
+// The deductions' placement search gives up past this many placements.
 constexpr int MOST_PLACEMENTS = 50;
 
 struct Place {
@@ -68,15 +69,6 @@ bool sameBoard(const CellTable& board, const CellTable& hidden, int width, int h
         }
     }
     return true;
-}
-
-int givenCellCount(const ComposedPuzzle& puzzle)
-{
-    int count = 0;
-    for (int x = 1; x <= puzzle.width; ++x) {
-        for (int y = 1; y <= puzzle.height; ++y) count += puzzle.cells[x][y].given == 1;
-    }
-    return count;
 }
 
 MakerResult failedResult(MakerError error) { return {std::nullopt, error, std::nullopt}; }
@@ -106,6 +98,8 @@ std::vector<Clue> givenCluesOf(const ComposedPuzzle& puzzle)
     }
     return clues;
 }
+
+int givenCellCount(const ComposedPuzzle& puzzle) { return int(givenCluesOf(puzzle).size()); }
 
 std::vector<Clue> numberCluesOf(const ComposedPuzzle& puzzle)
 {
@@ -177,6 +171,7 @@ private:
     struct Judged {
         bool solved = false;  // to the hidden fleet, with no more than the level asked for
         CountedSolve counted;
+        DifficultyLevel level = DifficultyLevel::Easy;  // of the steps counted
     };
 
     void enterStage(MakerStage stage, int total);
@@ -296,7 +291,9 @@ Maker::Step Maker::judge(const ComposedPuzzle& puzzle, const CellTable& hidden, 
     judged.counted = countSolveSteps(puzzle, limits_, options_.level);
     if (judged.counted.stopped == StopReason::Cancelled) return Step::Stopped;
     judged.solved = !judged.counted.stopped && !judged.counted.aboveHighest &&
-                    judged.counted.end.solveStatus == STATUS_NONE && sameBoard(judged.counted.end.cells, hidden, options_.width, options_.height);
+                    judged.counted.end.solveStatus == STATUS_NONE &&
+                    sameBoard(judged.counted.end.cells, hidden, options_.width, options_.height);
+    judged.level = difficultyLevel(judged.counted.steps, puzzle.width * puzzle.height);
     return Step::Done;
 }
 
@@ -365,9 +362,9 @@ Maker::Step Maker::giveUntilNotAbove(ComposedPuzzle& puzzle, const CellTable& hi
 
 // Tries the clues in a random order and takes each away for good when the
 // puzzle keeps its one solution and, unless only that counts, the
-// deductions still solve it within the level asked for; with `enough`, it
-// stops as soon as they need the whole level. A clue whose uniqueness
-// question needs more than TAKE_AWAY_CONFLICTS stays.
+// deductions still solve it within the level asked for; UntilAtLevel stops
+// as soon as they need the whole level, and no more than `mostTaken` go. A
+// clue whose uniqueness question needs more than TAKE_AWAY_CONFLICTS stays.
 Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another,
                             std::vector<Clue> clues, TakeAwayWhen when, int mostTaken)
 {
@@ -387,10 +384,7 @@ Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, con
                 puzzle = fewer;
                 ++taken;
             }
-            if (when == TakeAwayWhen::UntilAtLevel && judged.solved &&
-                difficultyLevel(judged.counted.steps, blank_.width * blank_.height) == options_.level) {
-                break;
-            }
+            if (when == TakeAwayWhen::UntilAtLevel && judged.solved && judged.level == options_.level) break;
         }
         progress_.done.fetch_add(1, std::memory_order_relaxed);
     }
@@ -425,7 +419,7 @@ Maker::Step Maker::compose(const CellTable& hidden, int givenAllowed, std::optio
         if (step == Step::Done) step = takeAway(puzzle, hidden, another, givenCluesOf(puzzle), TakeAwayWhen::Solved);
     }
     if (step == Step::Done && options_.level == DifficultyLevel::Expert && judged.solved &&
-        difficultyLevel(judged.counted.steps, blank_.width * blank_.height) != DifficultyLevel::Expert) {
+        judged.level != DifficultyLevel::Expert) {
         step = takeAway(puzzle, hidden, another, numberCluesOf(puzzle), TakeAwayWhen::UntilAtLevel);
     }
     if (step == Step::Done && options_.removeNumbers) {
@@ -437,8 +431,9 @@ Maker::Step Maker::compose(const CellTable& hidden, int givenAllowed, std::optio
     if (step != Step::Done) return step == Step::Stopped ? step : Step::Done;
     if (givenCellCount(puzzle) > givenAllowed) return Step::Done;
     if (judge(puzzle, hidden, judged) == Step::Stopped) return Step::Stopped;
-    if (!judged.solved || difficultyLevel(judged.counted.steps, blank_.width * blank_.height) != options_.level) return Step::Done;
-    made = MadePuzzle{puzzle, hidden, options_.level, difficultyScore(judged.counted.steps, blank_.width * blank_.height), givenCellCount(puzzle)};
+    if (!judged.solved || judged.level != options_.level) return Step::Done;
+    made = MadePuzzle{puzzle, hidden, options_.level, difficultyScore(judged.counted.steps, puzzle.width * puzzle.height),
+                      givenCellCount(puzzle)};
     return Step::Done;
 }
 

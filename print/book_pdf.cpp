@@ -1,15 +1,13 @@
 #include "print/book_pdf.h"
 
-#include <QBuffer>
 #include <QFont>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <algorithm>
 #include <functional>
 
+#include "print/page_pdf.h"
 #include "print/puzzle_page.h"
 
 namespace {
@@ -66,10 +64,7 @@ QFont captionFont(int height)
 
 class BookWriter {
 public:
-    explicit BookWriter(QPdfWriter& writer) : writer_(writer) {}
-
-    bool begin() { return painter_.begin(&writer_); }
-    void end() { painter_.end(); }
+    BookWriter(QPdfWriter& writer, QPainter& painter) : writer_(writer), painter_(painter) {}
 
     // The figures of `figure(i)` for i < count, sheet after sheet, each with
     // its caption; every sheet under `heading` when there is one.
@@ -122,7 +117,7 @@ private:
     }
 
     QPdfWriter& writer_;
-    QPainter painter_;
+    QPainter& painter_;
     int sheets_ = 0;
 };
 
@@ -131,15 +126,8 @@ private:
 std::optional<FileFailure> writeBookPdf(const std::vector<BookPuzzle>& puzzles, const std::string& path,
                                         const WriteOptions& options)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        writer.setTitle(QStringLiteral("簡易タヴロリン 問題集"));
-        writer.setCreator(QStringLiteral("tavrolin"));
-        BookWriter book(writer);
-        if (!book.begin()) return FileFailure{FileProblem::SystemError, "cannot start the PDF"};
+    return writeA4Pdf(QStringLiteral("簡易タヴロリン 問題集"), path, options, [&](QPdfWriter& writer, QPainter& painter) {
+        BookWriter book(writer, painter);
         const int count = int(puzzles.size());
         book.drawSheets(
             count, true, [&](int i) -> const PuzzleState& { return puzzles[i].puzzle; },
@@ -149,8 +137,5 @@ std::optional<FileFailure> writeBookPdf(const std::vector<BookPuzzle>& puzzles, 
             count, false, [&](int i) -> const PuzzleState& { return puzzles[i].answer; },
             [&](int i) { return QStringLiteral("No.%1").arg(i + 1); }, ANSWER_GRIDS, std::size(ANSWER_GRIDS),
             SMALLEST_ANSWER_SCALE, QStringLiteral("解答"));
-        book.end();
-    }
-    const QByteArray& pdf = buffer.data();
-    return writeFileSafely(path, Bytes(pdf.begin(), pdf.end()), options);
+    });
 }

@@ -8,20 +8,27 @@
 
 #include "print/puzzle_page.h"
 
-std::optional<FileFailure> writePagePdf(const PuzzleState& state, const std::string& path, const WriteOptions& options)
+std::optional<FileFailure> writeA4Pdf(const QString& title, const std::string& path, const WriteOptions& options,
+                                      const std::function<void(QPdfWriter& writer, QPainter& painter)>& draw)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        writer.setTitle(QStringLiteral("簡易タヴロリン"));
+        writer.setTitle(title);
         writer.setCreator(QStringLiteral("tavrolin"));
         QPainter painter;
         if (!painter.begin(&writer)) return FileFailure{FileProblem::SystemError, "cannot start the PDF"};
-        drawPuzzlePage(painter, state);
+        draw(writer, painter);
         painter.end();
     }
     const QByteArray& pdf = buffer.data();
     return writeFileSafely(path, Bytes(pdf.begin(), pdf.end()), options);
+}
+
+std::optional<FileFailure> writePagePdf(const PuzzleState& state, const std::string& path, const WriteOptions& options)
+{
+    return writeA4Pdf(QStringLiteral("簡易タヴロリン"), path, options,
+                      [&state](QPdfWriter&, QPainter& painter) { drawPuzzlePage(painter, state); });
 }
