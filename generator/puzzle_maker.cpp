@@ -34,6 +34,9 @@ constexpr long SHIP_POSITIONS = 2000;
 // conflicts (a count, so a seed still makes the same puzzle everywhere,
 // and a few hundred milliseconds on a 20 x 20 board) the clue stays.
 constexpr long TAKE_AWAY_CONFLICTS = 2000;
+// Where the level counts too, a short look for another solution comes
+// first: it finds one for most clues that must stay.
+constexpr long FIRST_LOOK_CONFLICTS = 200;
 // A fleet that fills the board tightly can make the question whether
 // another solution is left take minutes: past this many conflicts the
 // placement is given up, and after this many such placements the fleet is
@@ -299,7 +302,7 @@ Maker::Step Maker::judge(const ComposedPuzzle& puzzle, const CellTable& hidden, 
 
 // Gives, while another solution is left, a ship cell where the most of
 // the other solutions met so far (those the cells given since have not
-// ruled out) have sea, the first of a random order among equals: few
+// ruled out) hold another piece, the first of a random order among equals: few
 // cells rule out many solutions. Ship cells alone always leave one
 // solution: another has as many ship cells, so it has sea on one of them.
 Maker::Step Maker::giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another,
@@ -324,7 +327,9 @@ Maker::Step Maker::giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidd
         if (givenCellCount(puzzle) == 2 * givenAllowed) return Step::Failed;
         others.push_back(other_);
         const auto ruledOut = [&](Place place) {
-            return std::count_if(others.begin(), others.end(), [&](const CellTable& other) { return !isShipAt(other, place); });
+            return std::count_if(others.begin(), others.end(), [&](const CellTable& other) {
+                return other[place.x][place.y].piece != hidden[place.x][place.y].piece;
+            });
         };
         const Place place = *std::max_element(order.begin(), order.end(), [&](Place a, Place b) { return ruledOut(a) < ruledOut(b); });
         give(puzzle, hidden, place);
@@ -370,23 +375,40 @@ Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, con
 {
     shuffle(clues, random_);
     enterStage(MakerStage::TakingAway, int(clues.size()));
+    // Every clue tried where the level counts is a solve and may be a long
+    // question: with a quota, no more than twice as many are tried.
+    if (mostTaken != INT_MAX && clues.size() > std::size_t(2 * mostTaken)) clues.resize(std::size_t(2 * mostTaken));
     int taken = 0;
     for (const Clue& clue : clues) {
         if (taken == mostTaken) break;
         ComposedPuzzle fewer = puzzle;
         takeAwayClue(fewer, clue);
-        const ExactAnswer unique = anotherSolution(fewer, hidden, another, TAKE_AWAY_CONFLICTS);
-        if (isCancelled(cancel_)) return Step::Stopped;
-        if (unique == ExactAnswer::NoSolution) {
-            Judged judged;
-            if (when != TakeAwayWhen::Unique && judge(fewer, hidden, judged) == Step::Stopped) return Step::Stopped;
-            if (when == TakeAwayWhen::Unique || judged.solved) {
-                puzzle = fewer;
-                ++taken;
-            }
-            if (when == TakeAwayWhen::UntilAtLevel && judged.solved && judged.level == options_.level) break;
-        }
         progress_.done.fetch_add(1, std::memory_order_relaxed);
+        // The cheaper test first. Below とてもむずかしい the deductions stop
+        // at the first trial placement and answer in milliseconds; at
+        // とてもむずかしい their placement search may take longer than a short
+        // question, which goes first: most clues that must stay show
+        // another solution at once.
+        const bool levelCounts = when != TakeAwayWhen::Unique;
+        ExactAnswer unique = ExactAnswer::Stopped;
+        if (levelCounts && options_.level == DifficultyLevel::Expert) {
+            unique = anotherSolution(fewer, hidden, another, FIRST_LOOK_CONFLICTS);
+            if (isCancelled(cancel_)) return Step::Stopped;
+            if (unique == ExactAnswer::Found) continue;
+        }
+        Judged judged;
+        if (levelCounts) {
+            if (judge(fewer, hidden, judged) == Step::Stopped) return Step::Stopped;
+            if (!judged.solved) continue;
+        }
+        if (unique == ExactAnswer::Stopped) {
+            unique = anotherSolution(fewer, hidden, another, TAKE_AWAY_CONFLICTS);
+            if (isCancelled(cancel_)) return Step::Stopped;
+        }
+        if (unique != ExactAnswer::NoSolution) continue;
+        puzzle = fewer;
+        ++taken;
+        if (when == TakeAwayWhen::UntilAtLevel && judged.level == options_.level) break;
     }
     progress_.done.store(progress_.total.load(std::memory_order_relaxed), std::memory_order_relaxed);
     return Step::Done;
@@ -406,7 +428,18 @@ Maker::Step Maker::compose(const CellTable& hidden, int givenAllowed, std::optio
     ComposedPuzzle puzzle = blank_;
     writeLineNumbers(puzzle, hidden);
     const Conditions another = exact_.differsFrom(hidden);
+    // Another solution, when there is one, mostly differs from the hidden
+    // fleet in a few ships: looking near it finds one sooner.
+    exact_.preferNear(hidden);
     Step step = giveUntilUnique(puzzle, hidden, another, givenAllowed);
+    // A むずかしい puzzle that needs the placement search before its given
+    // cells are taken away needs it after too: the placement is done with
+    // before the questions of taking them away.
+    if (step == Step::Done && options_.level == DifficultyLevel::Hard) {
+        Judged early;
+        step = judge(puzzle, hidden, early);
+        if (step == Step::Done && early.counted.aboveHighest) step = Step::Failed;
+    }
     if (step == Step::Done) step = takeAway(puzzle, hidden, another, givenCluesOf(puzzle), TakeAwayWhen::Unique);
     // From むずかしい up nothing is given later: past the allowance already, the placement is done with.
     if (step == Step::Done && options_.level >= DifficultyLevel::Hard && givenCellCount(puzzle) > givenAllowed) {
@@ -452,15 +485,17 @@ MakerResult Maker::run()
         // The first half of the placements may give three fifths of the
         // given cells allowed (as most published 10 x 10 puzzles do) or
         // two fewer, whichever is more; the next quarter four fifths or
-        // one fewer, the last quarter all. Past 10 x 10 the default fleets
-        // are denser (20 ships on 15 x 15) and an easy puzzle seldom comes
-        // with so few: below むずかしい the first quarter may give all the
-        // cells allowed, the others twice as many, rather than make nothing.
+        // one fewer, the last quarter all. Past 10 x 10, where the rule is
+        // only the most per 100 cells, every placement may give all of
+        // them; and the default fleets are denser there (20 ships on
+        // 15 x 15), so that an easy puzzle seldom comes with so few: below
+        // むずかしい all but the first quarter may give twice as many,
+        // rather than make nothing.
         const int quarter = (attempt - 1) * 4 / placements;
         const int step = std::max(0, quarter - 1);  // 0, 0, 1, 2
         int givenAllowed = std::max(givenAllowed_ * (3 + step) / 5, givenAllowed_ - (2 - step));
-        if (cells > TEN_BY_TEN && options_.level < DifficultyLevel::Hard) {
-            givenAllowed = quarter == 0 ? givenAllowed_ : 2 * givenAllowed_;
+        if (cells > TEN_BY_TEN) {
+            givenAllowed = options_.level >= DifficultyLevel::Hard || quarter == 0 ? givenAllowed_ : 2 * givenAllowed_;
         }
         if (compose(hidden, givenAllowed, made) == Step::Stopped) return stoppedResult();
         if (made) return {std::move(made), std::nullopt, std::nullopt};

@@ -74,6 +74,10 @@ CountedSolve countSolveSteps(const ComposedPuzzle& puzzle, const DeductionLimits
 {
     CountedSolve counted;
     counted.end = creationState(puzzle);
+    // Below the top level the first trial placement is already too much:
+    // the placement search gives up there instead of running through.
+    DeductionLimits bounded = limits;
+    if (highest < DifficultyLevel::Expert) bounded.placements = 0;
     StepCounter counter;
     counted.stopped = solveStepByStep(
         counted.end,
@@ -82,7 +86,8 @@ CountedSolve countSolveSteps(const ComposedPuzzle& puzzle, const DeductionLimits
             counted.aboveHighest = difficultyLevel(counter.counts(), puzzle.width * puzzle.height) > highest;
             return !counted.aboveHighest;
         },
-        limits);
+        bounded);
+    if (highest < DifficultyLevel::Expert && counted.stopped == StopReason::GaveUp) counted.aboveHighest = true;
     if (counted.aboveHighest) counted.stopped.reset();
     counted.steps = counter.counts();
     return counted;

@@ -79,7 +79,9 @@ private slots:
     {
         start();
         const PuzzleState before = state;
-        answerMakerDialog(20, 20, DifficultyLevel::Hard, QString());
+        // Seed 1 tries a dozen fleet placements at this size and level:
+        // seconds of work, still going when Escape comes.
+        answerMakerDialog(20, 20, DifficultyLevel::Hard, QStringLiteral("1"));
         QTimer::singleShot(300, [] {
             CPuzzleMakerProgress* progress = shownDialog<CPuzzleMakerProgress>();
             QVERIFY(progress);

@@ -90,7 +90,7 @@ TEST(SolveExplanation, ExplainsPuzzlesWithFewNumbers)
 {
     std::map<StepReason, int> kinds;
     for (const DifficultyLevel level : {DifficultyLevel::Medium, DifficultyLevel::Expert}) {
-        for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
             MakerOptions options;
             // The placement search is seldom needed on a board smaller than 10 x 10.
             options.width = options.height = level == DifficultyLevel::Expert ? 10 : 8;
