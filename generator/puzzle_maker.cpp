@@ -489,13 +489,14 @@ MakerResult Maker::run()
         // only the most per 100 cells, every placement may give all of
         // them; and the default fleets are denser there (20 ships on
         // 15 x 15), so that an easy puzzle seldom comes with so few: below
-        // むずかしい all but the first quarter may give twice as many,
-        // rather than make nothing.
-        const int quarter = (attempt - 1) * 4 / placements;
-        const int step = std::max(0, quarter - 1);  // 0, 0, 1, 2
-        int givenAllowed = std::max(givenAllowed_ * (3 + step) / 5, givenAllowed_ - (2 - step));
-        if (cells > TEN_BY_TEN) {
-            givenAllowed = options_.level >= DifficultyLevel::Hard || quarter == 0 ? givenAllowed_ : 2 * givenAllowed_;
+        // むずかしい they may give twice as many rather than make nothing.
+        int givenAllowed = givenAllowed_;
+        if (cells <= TEN_BY_TEN) {
+            const int quarter = (attempt - 1) * 4 / placements;
+            const int step = std::max(0, quarter - 1);  // 0, 0, 1, 2
+            givenAllowed = std::max(givenAllowed_ * (3 + step) / 5, givenAllowed_ - (2 - step));
+        } else if (options_.level < DifficultyLevel::Hard) {
+            givenAllowed = 2 * givenAllowed_;
         }
         if (compose(hidden, givenAllowed, made) == Step::Stopped) return stoppedResult();
         if (made) return {std::move(made), std::nullopt, std::nullopt};
