@@ -213,6 +213,7 @@ TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
                     return TrialOutcome::Decided;
                 }
                 if (state.unknownCells == 0) search.seaTrialSolved = 1;
+                search.assumed.keep(state, x, y, true);
                 restoreSnapshot(state, search.trialBase);
             }
             if (failsAfter(state, x, y, false, 0)) {
@@ -235,6 +236,7 @@ TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
                 }
                 return TrialOutcome::Decided;
             }
+            search.assumed.keep(state, x, y, false);
             restoreSnapshot(state, search.trialBase);
         }
     }
@@ -242,9 +244,11 @@ TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
 }
 
 // Whether, after assuming (x, y), some other undecided cell can be neither
-// sea nor ship. Leaves the state of the assumption (level 2).
-// `stableScreen`: the screen of the board when it is stable, else null.
-TrialOutcome pairFails(PuzzleState& state, SearchState& search, const SeaMarkScreen* stableScreen)
+// sea nor ship. Leaves the state of the assumption (level 2), which
+// `nestedBase` holds. `stableScreen`: the screen of the board when it is
+// stable, else null.
+TrialOutcome pairFails(PuzzleState& state, SearchState& search, const SolverSnapshot& nestedBase,
+                       const SeaMarkScreen* stableScreen)
 {
     // Only the cells the screen cannot leave out are looked at; a cell left
     // out wakes no pass, so its sea holds.
@@ -264,11 +268,11 @@ TrialOutcome pairFails(PuzzleState& state, SearchState& search, const SeaMarkScr
             // restored after either, so the outcome is the same.
             const bool seaFails = failsAfter(state, l, m, true, resting);
             const std::optional<Contradiction> seaWhy = notedContradiction();
-            restoreSnapshot(state, search.nestedBase);
+            restoreSnapshot(state, nestedBase);
             if (seaFails) {
                 const bool shipFails = failsAfter(state, l, m, false, 0);
                 const std::optional<Contradiction> shipWhy = notedContradiction();
-                restoreSnapshot(state, search.nestedBase);
+                restoreSnapshot(state, nestedBase);
                 if (shipFails) {
                     search.step.other = {l, m};
                     search.step.why = seaWhy;
@@ -293,18 +297,24 @@ TrialOutcome twoCellTrials(PuzzleState& state, SearchState& search)
             for (const bool sea : {true, false}) {
                 if (stopRequested(search)) return TrialOutcome::Stopped;
                 const unsigned resting = restingAfter(state, x, y, sea, &search.trialScreen);
-                assume(state, x, y, sea);
-                propagate(state, resting);
-                saveSnapshot(state, search.nestedBase);
+                const SolverSnapshot* nestedBase = &search.nestedBase;
+                if (const AssumedBoards::Board* assumed = search.assumed.find(x, y, sea)) {
+                    AssumedBoards::restore(state, *assumed);
+                    nestedBase = &assumed->snapshot;
+                } else {
+                    assume(state, x, y, sea);
+                    propagate(state, resting);
+                    saveSnapshot(state, search.nestedBase);
+                }
                 TrialOutcome outcome;
                 if (state.solveStatus != STATUS_UNSOLVABLE) {
-                    outcome = pairFails(state, search, nullptr);
+                    outcome = pairFails(state, search, *nestedBase, nullptr);
                 } else {
                     // A sea mark that woke no pass changed only its own lines.
                     const AlikeLines alike =
                         resting == ALL_PASSES ? allLinesBut(state, x, y) : linesAlike(state, search.trialBase);
                     search.nestedScreen.buildAlike(state, search.trialScreen, alike);
-                    outcome = pairFails(state, search, &search.nestedScreen);
+                    outcome = pairFails(state, search, *nestedBase, &search.nestedScreen);
                 }
                 if (outcome == TrialOutcome::Stopped) return outcome;
                 if (outcome == TrialOutcome::Decided) {
@@ -331,6 +341,7 @@ TrialOutcome sweepCellTrials(PuzzleState& state, SearchState& search)
     {
         const BoundReadsScope noted(reads);
         search.trialScreen.build(state);
+        search.assumed.forget(state);
         outcome = oneCellTrials(state, search);
         if (outcome == TrialOutcome::Undecided) outcome = twoCellTrials(state, search);
     }

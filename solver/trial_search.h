@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "model/puzzle_state.h"
+#include "solver/assumed_boards.h"
 #include "solver/bound_reads.h"
 #include "solver/deduction_limits.h"
 #include "solver/deduction_step.h"
@@ -22,6 +23,7 @@ struct SearchState {
     SeaMarkScreen trialScreen;     // of the board at trialBase
     SeaMarkScreen nestedScreen;    // of the board at nestedBase
     ExhaustedBoard exhausted;      // the last board the one- and two-cell trials found nothing on
+    AssumedBoards assumed;         // what the one-cell trials of the sweep propagated to
     std::int32_t seaTrialSolved = 0;  // assuming sea for the cell under trial completed the board
     DeductionLimits limits;
     int placementsTried = 0;
