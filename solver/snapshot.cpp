@@ -1,6 +1,7 @@
 #include "solver/snapshot.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -61,24 +62,39 @@ bool sameButLineValues(const SolverSnapshot& snapshot, const PuzzleState& state)
     return std::equal(saved, saved + cellsUpToBorder(state.boardWidth, state.boardHeight), now);
 }
 
-AlikeLines linesAlike(const PuzzleState& state, const SolverSnapshot& snapshot)
+ShipRows shipRowsOf(const PuzzleState& state)
+{
+    ShipRows rows{};
+    for (int x = 1; x <= state.boardWidth; ++x) {
+        for (int y = 1; y <= state.boardHeight; ++y) {
+            if (isShipPiece(state.cells[x][y].piece)) rows[x] |= 1U << y;
+        }
+    }
+    return rows;
+}
+
+AlikeLines linesAlike(const PuzzleState& state, const SolverSnapshot& snapshot, const ShipRows& snapshotShips)
 {
     AlikeLines alike;
-    std::uint32_t changedRows = 0;
-    const std::size_t columnBytes = std::size_t(state.boardHeight) * sizeof(Cell);
+    std::uint32_t reshapedRows = 0;  // rows with a ship piece that changed
     for (int x = 1; x <= state.boardWidth; ++x) {
-        const auto& now = state.cells[x];
-        const auto& saved = snapshot.cells[x];
-        if (std::memcmp(&now[1], &saved[1], columnBytes) != 0) {
-            for (int y = 1; y <= state.boardHeight; ++y) {
-                if (now[y] != saved[y]) changedRows |= 1U << y;
+        bool reshaped = false;
+        for (std::uint32_t ships = snapshotShips[x]; ships != 0; ships &= ships - 1) {
+            const int y = std::countr_zero(ships);
+            if (state.cells[x][y].piece != snapshot.cells[x][y].piece) {
+                reshaped = true;
+                reshapedRows |= 1U << y;
             }
-        } else if (state.colRemain[x] == snapshot.colRemain[x]) {
+        }
+        if (!reshaped && state.colUnknown[x] == snapshot.colUnknown[x] && state.colRemain[x] == snapshot.colRemain[x]) {
             alike.columns |= 1U << x;
         }
     }
     for (int y = 1; y <= state.boardHeight; ++y) {
-        if ((changedRows >> y & 1U) == 0 && state.rowRemain[y] == snapshot.rowRemain[y]) alike.rows |= 1U << y;
+        if ((reshapedRows >> y & 1U) == 0 && state.rowUnknown[y] == snapshot.rowUnknown[y] &&
+            state.rowRemain[y] == snapshot.rowRemain[y]) {
+            alike.rows |= 1U << y;
+        }
     }
     return alike;
 }

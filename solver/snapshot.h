@@ -30,6 +30,16 @@ bool sameButLineValues(const SolverSnapshot& snapshot, const PuzzleState& state)
 struct AlikeLines {
     std::uint32_t columns = 0, rows = 0;
 };
-AlikeLines linesAlike(const PuzzleState& state, const SolverSnapshot& snapshot);
+
+// By column, the rows (1 << y) whose cell holds a ship piece.
+using ShipRows = std::array<std::uint32_t, TABLE_SIZE>;
+ShipRows shipRowsOf(const PuzzleState& state);
+
+// The lines alike in a state that the primitives reached from the
+// snapshot's board, whose ship pieces `snapshotShips` gives. The primitives
+// only decide undecided cells, each taking one from the undecided counts of
+// its lines, and shape unshaped ship cells: a line with as many undecided
+// cells and the same ship pieces has the same cells.
+AlikeLines linesAlike(const PuzzleState& state, const SolverSnapshot& snapshot, const ShipRows& snapshotShips);
 // Every line of the board but column x and row y.
 AlikeLines allLinesBut(const PuzzleState& state, int x, int y);

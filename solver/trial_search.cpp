@@ -311,8 +311,9 @@ TrialOutcome twoCellTrials(PuzzleState& state, SearchState& search)
                     outcome = pairFails(state, search, *nestedBase, nullptr);
                 } else {
                     // A sea mark that woke no pass changed only its own lines.
-                    const AlikeLines alike =
-                        resting == ALL_PASSES ? allLinesBut(state, x, y) : linesAlike(state, search.trialBase);
+                    const AlikeLines alike = resting == ALL_PASSES
+                                                 ? allLinesBut(state, x, y)
+                                                 : linesAlike(state, search.trialBase, search.trialShipRows);
                     search.nestedScreen.buildAlike(state, search.trialScreen, alike);
                     outcome = pairFails(state, search, *nestedBase, &search.nestedScreen);
                 }
@@ -342,6 +343,7 @@ TrialOutcome sweepCellTrials(PuzzleState& state, SearchState& search)
         const BoundReadsScope noted(reads);
         search.trialScreen.build(state);
         search.assumed.forget(state);
+        search.trialShipRows = shipRowsOf(state);
         outcome = oneCellTrials(state, search);
         if (outcome == TrialOutcome::Undecided) outcome = twoCellTrials(state, search);
     }

@@ -21,6 +21,7 @@ struct SearchState {
     SolverSnapshot nestedBase;     // after the first assumption of a two-cell trial
     SolverSnapshot placementBase;  // before each trial placement
     SeaMarkScreen trialScreen;     // of the board at trialBase
+    ShipRows trialShipRows;        // the ship pieces of the board at trialBase
     SeaMarkScreen nestedScreen;    // of the board at nestedBase
     ExhaustedBoard exhausted;      // the last board the one- and two-cell trials found nothing on
     AssumedBoards assumed;         // what the one-cell trials of the sweep propagated to

@@ -148,6 +148,7 @@ TEST_P(SeaMarkEffects, ScreenOfADeeperBoardBuiltFromTheBoardBefore)
     const PuzzleState& base = boards.front();
     SolverSnapshot baseBoard;
     saveSnapshot(base, baseBoard);
+    const ShipRows baseShips = shipRowsOf(base);
     SlotSummary baseSlots;
     baseSlots.build(base);
     SeaMarkScreen baseScreen;
@@ -157,14 +158,14 @@ TEST_P(SeaMarkEffects, ScreenOfADeeperBoardBuiltFromTheBoardBefore)
         if (baseScreen.passesWoken(base, x, y) != 0) return;
         PuzzleState marked = base;
         markSea(marked, x, y);
-        const AlikeLines alike = linesAlike(marked, baseBoard);
+        const AlikeLines alike = linesAlike(marked, baseBoard, baseShips);
         const AlikeLines hint = allLinesBut(marked, x, y);
         EXPECT_EQ(hint.columns & ~alike.columns, 0U) << "sea at " << x << ", " << y;
         EXPECT_EQ(hint.rows & ~alike.rows, 0U) << "sea at " << x << ", " << y;
         deeper.push_back(marked);
     });
     for (const PuzzleState& board : deeper) {
-        const AlikeLines alike = linesAlike(board, baseBoard);
+        const AlikeLines alike = linesAlike(board, baseBoard, baseShips);
         SlotSummary slots;
         slots.build(board);
         SlotSummary alikeSlots;
