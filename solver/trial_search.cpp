@@ -356,7 +356,7 @@ TrialOutcome sweepCellTrials(PuzzleState& state, SearchState& search)
 }
 
 // Assumes that an unclued line takes exactly its bound; when that fails,
-// the bound shrinks by one.
+// the bound shrinks by one. The board is stable.
 TrialOutcome boundTrials(PuzzleState& state, SearchState& search, Lines lines)
 {
     LineTables t = lineTables(state, lines);
@@ -365,7 +365,7 @@ TrialOutcome boundTrials(PuzzleState& state, SearchState& search, Lines lines)
         if (stopRequested(search)) return TrialOutcome::Stopped;
         clearContradictionNote();
         t.remain[line] -= UNCLUED_BASE;
-        propagate(state);
+        propagate(state, PASSES_RESTING_AFTER_BOUND);
         const bool failed = state.solveStatus == STATUS_INVALID;
         restoreSnapshot(state, search.trialBase);
         if (failed) {

@@ -182,6 +182,30 @@ TEST_P(SeaMarkEffects, ScreenOfADeeperBoardBuiltFromTheBoardBefore)
     }
 }
 
+// A bound trial takes away the hundred of an unclued line's value on a
+// stable board: every pass said to rest must change nothing.
+TEST_P(SeaMarkEffects, BoundTrialWakesOnlyThePassesThatReadTheHundred)
+{
+    const BoardSet& set = GetParam();
+    int restingChecked = 0;
+    for (const PuzzleState& board : stableBoards(set.size, set.seed, set.uncluedLines, set.givenCells)) {
+        for (const Lines lines : {Lines::Columns, Lines::Rows}) {
+            for (int line = 1; line <= lineTables(board, lines).count; ++line) {
+                if (lineTables(board, lines).remain[line] <= UNCLUED_BASE) continue;
+                PuzzleState exact = board;
+                lineTables(exact, lines).remain[line] -= UNCLUED_BASE;
+                for (int pass = 0; pass < PASS_COUNT; ++pass) {
+                    if ((PASSES_RESTING_AFTER_BOUND & (1U << pass)) == 0) continue;
+                    ++restingChecked;
+                    EXPECT_TRUE(rests(exact, DEDUCTION_PASSES[pass].run))
+                        << DEDUCTION_PASSES[pass].name << " after the bound of line " << line;
+                }
+            }
+        }
+    }
+    if (set.uncluedLines > 0) EXPECT_GT(restingChecked, 0);  // the boards test something
+}
+
 // On the open board of the start-up puzzle the quick test leaves every sea
 // mark out, and none wakes a pass.
 TEST(SeaMarkScreen, LeavesOutEveryMarkOnAnOpenBoard)
