@@ -1,37 +1,62 @@
 #include "solver/assumed_boards.h"
 
+#include <bit>
+
 void AssumedBoards::forget(const PuzzleState& state)
 {
-    const int needed = state.boardWidth * state.boardHeight * 2;
-    if (needed > capacity_) {
-        boards_ = std::make_unique_for_overwrite<Board[]>(std::size_t(needed));
-        for (int i = 0; i < needed; ++i) boards_[i].round = 0;
-        capacity_ = needed;
-        round_ = 0;
-    }
+    const std::size_t needed = std::size_t(state.boardWidth * state.boardHeight * 2);
+    if (boards_.size() < needed) boards_.resize(needed);
     height_ = state.boardHeight;
+    columns_.clear();
     ++round_;
 }
 
-void AssumedBoards::keep(const PuzzleState& state, int x, int y, bool sea)
+void AssumedBoards::keep(const PuzzleState& state, int x, int y, bool sea, std::uint32_t alikeColumns)
 {
-    Board& board = boards_[index(x, y, sea)];
-    saveSnapshot(state, board.snapshot);
-    board.solveStatus = state.solveStatus;
+    Board& board = boards_[std::size_t(index(x, y, sea))];
+    const std::uint32_t boardColumns = ((1U << (state.boardWidth + 1)) - 1) & ~1U;
+    board.columns = boardColumns & ~alikeColumns;
+    board.firstColumn = columns_.size();
+    for (std::uint32_t columns = board.columns; columns != 0; columns &= columns - 1) {
+        columns_.push_back(state.cells[std::countr_zero(columns)]);
+    }
+    board.colRemain = state.colRemain;
+    board.rowRemain = state.rowRemain;
+    board.colUnknown = state.colUnknown;
+    board.rowUnknown = state.rowUnknown;
+    board.colNonSea = state.colNonSea;
+    board.rowNonSea = state.rowNonSea;
+    for (int k = 0; k < FLEET_KINDS; ++k) board.remaining[k] = state.fleet[k].remaining;
+    board.uncluedColShips = state.uncluedColShips;
+    board.uncluedRowShips = state.uncluedRowShips;
+    board.unknownCells = state.unknownCells;
+    board.shipCellsLeft = state.shipCellsLeft;
     board.progressMade = state.progressMade;
+    board.solveStatus = state.solveStatus;
     board.round = round_;
 }
 
-const AssumedBoards::Board* AssumedBoards::find(int x, int y, bool sea) const
+bool AssumedBoards::restore(PuzzleState& state, int x, int y, bool sea) const
 {
-    if (capacity_ == 0) return nullptr;
-    const Board& board = boards_[index(x, y, sea)];
-    return board.round == round_ ? &board : nullptr;
-}
-
-void AssumedBoards::restore(PuzzleState& state, const Board& board)
-{
-    restoreSnapshot(state, board.snapshot);
-    state.solveStatus = board.solveStatus;
+    if (std::size_t(index(x, y, sea)) >= boards_.size()) return false;
+    const Board& board = boards_[std::size_t(index(x, y, sea))];
+    if (board.round != round_) return false;
+    std::size_t column = board.firstColumn;
+    for (std::uint32_t columns = board.columns; columns != 0; columns &= columns - 1) {
+        state.cells[std::countr_zero(columns)] = columns_[column++];
+    }
+    state.colRemain = board.colRemain;
+    state.rowRemain = board.rowRemain;
+    state.colUnknown = board.colUnknown;
+    state.rowUnknown = board.rowUnknown;
+    state.colNonSea = board.colNonSea;
+    state.rowNonSea = board.rowNonSea;
+    for (int k = 0; k < FLEET_KINDS; ++k) state.fleet[k].remaining = board.remaining[k];
+    state.uncluedColShips = board.uncluedColShips;
+    state.uncluedRowShips = board.uncluedRowShips;
+    state.unknownCells = board.unknownCells;
+    state.shipCellsLeft = board.shipCellsLeft;
     state.progressMade = board.progressMade;
+    state.solveStatus = board.solveStatus;
+    return true;
 }

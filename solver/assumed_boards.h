@@ -3,37 +3,45 @@
 // of propagating each assumption again.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <memory>
+#include <vector>
 
 #include "model/puzzle_state.h"
-#include "solver/snapshot.h"
 
 class AssumedBoards {
 public:
-    // Forgets every board kept; from now on boards of `state`'s size are kept.
+    // Forgets every board kept; from now on boards of `state`'s size, reached
+    // from `state`, are kept.
     void forget(const PuzzleState& state);
 
-    // Keeps the state as the outcome of assuming (x, y) sea or ship.
-    void keep(const PuzzleState& state, int x, int y, bool sea);
+    // Keeps the state as the outcome of assuming (x, y) sea or ship. Only
+    // the columns outside `alikeColumns` (bits, 1 << x) can differ from the
+    // board of the last forget.
+    void keep(const PuzzleState& state, int x, int y, bool sea, std::uint32_t alikeColumns);
 
-    // The board kept for the assumption since the last forget, or null.
-    // restore() brings the state to it with its status.
-    struct Board {
-        SolverSnapshot snapshot;
-        Status solveStatus;
-        std::int16_t progressMade;
-        std::uint32_t round;  // the round it was kept in
-    };
-    const Board* find(int x, int y, bool sea) const;
-    static void restore(PuzzleState& state, const Board& board);
+    // Brings the state, the board of the last forget, to the board kept for
+    // the assumption since, with its status; false, leaving the state
+    // alone, when none was.
+    bool restore(PuzzleState& state, int x, int y, bool sea) const;
 
 private:
+    // What a trial can change. A few hundred boards are kept at a time and
+    // read once each, long after: the columns that differ from the board
+    // the trials started from are all they keep of the cells.
+    struct Board {
+        std::uint32_t round = 0;  // the round it was kept in
+        std::uint32_t columns;    // the columns kept, as bits
+        std::size_t firstColumn;  // where they start in columns_
+        LineTable colRemain, rowRemain, colUnknown, rowUnknown, colNonSea, rowNonSea;
+        std::array<std::int32_t, FLEET_KINDS> remaining;
+        std::int32_t uncluedColShips, uncluedRowShips;
+        std::int16_t unknownCells, shipCellsLeft, progressMade;
+        Status solveStatus;
+    };
     int index(int x, int y, bool sea) const { return ((x - 1) * height_ + (y - 1)) * 2 + (sea ? 1 : 0); }
-    // Allocated for the board's size at the first round; left uninitialised
-    // since `round` says which entries hold a board.
-    std::unique_ptr<Board[]> boards_;
-    int capacity_ = 0;
+    std::vector<Board> boards_;
+    std::vector<std::array<Cell, TABLE_SIZE>> columns_;  // of the boards of this round, one after another
     int height_ = 0;
     std::uint32_t round_ = 0;
 };

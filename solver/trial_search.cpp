@@ -194,6 +194,13 @@ bool lastUndecidedLeftOut(const PuzzleState& state, const SeaMarkScreen& screen)
     return false;
 }
 
+// Keeps the board an assumption of the one-cell trials led to, for the
+// two-cell trials.
+void keepAssumed(const PuzzleState& state, SearchState& search, int x, int y, bool sea)
+{
+    search.assumed.keep(state, x, y, sea, linesAlike(state, search.trialBase, search.trialShipRows).columns);
+}
+
 // The board is stable: the passes have stalled on it.
 TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
 {
@@ -213,7 +220,7 @@ TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
                     return TrialOutcome::Decided;
                 }
                 if (state.unknownCells == 0) search.seaTrialSolved = 1;
-                search.assumed.keep(state, x, y, true);
+                keepAssumed(state, search, x, y, true);
                 restoreSnapshot(state, search.trialBase);
             }
             if (failsAfter(state, x, y, false, 0)) {
@@ -236,7 +243,7 @@ TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
                 }
                 return TrialOutcome::Decided;
             }
-            search.assumed.keep(state, x, y, false);
+            keepAssumed(state, search, x, y, false);
             restoreSnapshot(state, search.trialBase);
         }
     }
@@ -245,9 +252,10 @@ TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
 
 // Whether, after assuming (x, y), some other undecided cell can be neither
 // sea nor ship. Leaves the state of the assumption (level 2), which
-// `nestedBase` holds. `stableScreen`: the screen of the board when it is
-// stable, else null.
-TrialOutcome pairFails(PuzzleState& state, SearchState& search, const SolverSnapshot& nestedBase,
+// `restoreNested()` brings back. `stableScreen`: the screen of the board
+// when it is stable, else null.
+template <typename RestoreNested>
+TrialOutcome pairFails(PuzzleState& state, SearchState& search, RestoreNested restoreNested,
                        const SeaMarkScreen* stableScreen)
 {
     // Only the cells the screen cannot leave out are looked at; a cell left
@@ -268,11 +276,11 @@ TrialOutcome pairFails(PuzzleState& state, SearchState& search, const SolverSnap
             // restored after either, so the outcome is the same.
             const bool seaFails = failsAfter(state, l, m, true, resting);
             const std::optional<Contradiction> seaWhy = notedContradiction();
-            restoreSnapshot(state, nestedBase);
+            restoreNested();
             if (seaFails) {
                 const bool shipFails = failsAfter(state, l, m, false, 0);
                 const std::optional<Contradiction> shipWhy = notedContradiction();
-                restoreSnapshot(state, nestedBase);
+                restoreNested();
                 if (shipFails) {
                     search.step.other = {l, m};
                     search.step.why = seaWhy;
@@ -297,25 +305,30 @@ TrialOutcome twoCellTrials(PuzzleState& state, SearchState& search)
             for (const bool sea : {true, false}) {
                 if (stopRequested(search)) return TrialOutcome::Stopped;
                 const unsigned resting = restingAfter(state, x, y, sea, &search.trialScreen);
-                const SolverSnapshot* nestedBase = &search.nestedBase;
-                if (const AssumedBoards::Board* assumed = search.assumed.find(x, y, sea)) {
-                    AssumedBoards::restore(state, *assumed);
-                    nestedBase = &assumed->snapshot;
-                } else {
+                const bool kept = search.assumed.restore(state, x, y, sea);
+                if (!kept) {
                     assume(state, x, y, sea);
                     propagate(state, resting);
                     saveSnapshot(state, search.nestedBase);
                 }
+                const auto restoreNested = [&] {
+                    if (kept) {
+                        restoreSnapshot(state, search.trialBase);
+                        search.assumed.restore(state, x, y, sea);
+                    } else {
+                        restoreSnapshot(state, search.nestedBase);
+                    }
+                };
                 TrialOutcome outcome;
                 if (state.solveStatus != STATUS_UNSOLVABLE) {
-                    outcome = pairFails(state, search, *nestedBase, nullptr);
+                    outcome = pairFails(state, search, restoreNested, nullptr);
                 } else {
                     // A sea mark that woke no pass changed only its own lines.
                     const AlikeLines alike = resting == ALL_PASSES
                                                  ? allLinesBut(state, x, y)
                                                  : linesAlike(state, search.trialBase, search.trialShipRows);
                     search.nestedScreen.buildAlike(state, search.trialScreen, alike);
-                    outcome = pairFails(state, search, *nestedBase, &search.nestedScreen);
+                    outcome = pairFails(state, search, restoreNested, &search.nestedScreen);
                 }
                 if (outcome == TrialOutcome::Stopped) return outcome;
                 if (outcome == TrialOutcome::Decided) {
