@@ -11,11 +11,11 @@ void AssumedBoards::forget(const PuzzleState& state)
     ++round_;
 }
 
-void AssumedBoards::keep(const PuzzleState& state, int x, int y, bool sea, std::uint32_t alikeColumns)
+void AssumedBoards::keep(const PuzzleState& state, int x, int y, bool sea, AlikeLines alike)
 {
     Board& board = boards_[std::size_t(index(x, y, sea))];
-    const std::uint32_t boardColumns = ((1U << (state.boardWidth + 1)) - 1) & ~1U;
-    board.columns = boardColumns & ~alikeColumns;
+    board.alike = alike;
+    board.columns = lineBits(state.boardWidth) & ~alike.columns;
     board.firstColumn = columns_.size();
     for (std::uint32_t columns = board.columns; columns != 0; columns &= columns - 1) {
         columns_.push_back(state.cells[std::countr_zero(columns)]);
@@ -36,7 +36,7 @@ void AssumedBoards::keep(const PuzzleState& state, int x, int y, bool sea, std::
     board.round = round_;
 }
 
-bool AssumedBoards::restore(PuzzleState& state, int x, int y, bool sea) const
+bool AssumedBoards::restore(PuzzleState& state, int x, int y, bool sea, AlikeLines& alike) const
 {
     if (std::size_t(index(x, y, sea)) >= boards_.size()) return false;
     const Board& board = boards_[std::size_t(index(x, y, sea))];
@@ -58,5 +58,6 @@ bool AssumedBoards::restore(PuzzleState& state, int x, int y, bool sea) const
     state.shipCellsLeft = board.shipCellsLeft;
     state.progressMade = board.progressMade;
     state.solveStatus = board.solveStatus;
+    alike = board.alike;
     return true;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/puzzle_state.h"
+#include "solver/snapshot.h"
 
 class AssumedBoards {
 public:
@@ -15,15 +16,14 @@ public:
     // from `state`, are kept.
     void forget(const PuzzleState& state);
 
-    // Keeps the state as the outcome of assuming (x, y) sea or ship. Only
-    // the columns outside `alikeColumns` (bits, 1 << x) can differ from the
-    // board of the last forget.
-    void keep(const PuzzleState& state, int x, int y, bool sea, std::uint32_t alikeColumns);
+    // Keeps the state as the outcome of assuming (x, y) sea or ship, with
+    // its lines that read as in the board of the last forget.
+    void keep(const PuzzleState& state, int x, int y, bool sea, AlikeLines alike);
 
     // Brings the state, the board of the last forget, to the board kept for
-    // the assumption since, with its status; false, leaving the state
-    // alone, when none was.
-    bool restore(PuzzleState& state, int x, int y, bool sea) const;
+    // the assumption since, with its status, and gives its alike lines;
+    // false, leaving the state alone, when none was kept.
+    bool restore(PuzzleState& state, int x, int y, bool sea, AlikeLines& alike) const;
 
 private:
     // What a trial can change. A few hundred boards are kept at a time and
@@ -31,7 +31,8 @@ private:
     // the trials started from are all they keep of the cells.
     struct Board {
         std::uint32_t round = 0;  // the round it was kept in
-        std::uint32_t columns;    // the columns kept, as bits
+        AlikeLines alike;         // the lines as in the board of the last forget
+        std::uint32_t columns;    // the columns kept, as bits: the others
         std::size_t firstColumn;  // where they start in columns_
         LineTable colRemain, rowRemain, colUnknown, rowUnknown, colNonSea, rowNonSea;
         std::array<std::int32_t, FLEET_KINDS> remaining;

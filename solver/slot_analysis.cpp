@@ -275,20 +275,24 @@ void summariseLines(const PuzzleState& state, int k, std::array<LineSlots, TABLE
 {
     const int count = lines == Lines::Columns ? state.boardWidth : state.boardHeight;
     bool beforeAsInBase = true;  // the line before came out as in `base`; none before the first
+    SlotTotals sum;              // a local: the writes to `summary` would otherwise reload it
     for (int line = 1; line <= count; ++line) {
         const LineSlots& before = line > 1 ? summary[line - 1] : NO_SLOTS;
         if ((alike >> line & 1U) != 0) {
             summary[line] = base[line];
-            if (!beforeAsInBase) flagIndependence(summary[line], before, k + 1);
-            beforeAsInBase = sameIndependence(summary[line], base[line]);
+            if (!beforeAsInBase) {
+                flagIndependence(summary[line], before, k + 1);
+                beforeAsInBase = sameIndependence(summary[line], base[line]);
+            }
         } else {
             LineRuns runs;
             const bool scanned = scanLineOf<lines>(state, line, k, runs);
             summary[line] = lineSlotsOf(runs, scanned, before, k);
             beforeAsInBase = false;
         }
-        addTotals(totals, summary[line].totals, 1);
+        addTotals(sum, summary[line].totals, 1);
     }
+    addTotals(totals, sum, 1);
 }
 
 // Brings the totals to the board with position `seaAlong` of line `line`
@@ -414,19 +418,23 @@ SlotTotals SlotSummary::totalsAfterSea(const PuzzleState& state, int x, int y) c
 void SlotSummary::summariseLosses(const std::array<LineSlots, TABLE_SIZE>& summary, int count,
                                   std::array<Loss, TABLE_SIZE>& loss, Loss& most)
 {
-    most = Loss{};
+    // Kept in locals: the stores into `loss` would otherwise be read back.
+    Loss highest;
+    int nextIndependent = 0, nextFree = 0;  // of the line after; none after the last
     int unsureLater = 0;  // independent slots, not free, of the lines two and more after
     for (int line = count; line >= 1; --line) {
         const SlotTotals& own = summary[line].totals;
-        const int nextIndependent = line < count ? summary[line + 1].totals.independent : 0;
-        loss[line] = {own.independent + nextIndependent + unsureLater, own.capacity, own.capacity + own.shortSlots};
-        most.independent = std::max(most.independent, loss[line].independent);
-        most.capacity = std::max(most.capacity, loss[line].capacity);
-        most.capacityWithShort = std::max(most.capacityWithShort, loss[line].capacityWithShort);
-        if (line < count) {
-            unsureLater += nextIndependent - summary[line + 1].free;
-        }
+        const Loss lineLoss{own.independent + nextIndependent + unsureLater, own.capacity,
+                            own.capacity + own.shortSlots};
+        loss[line] = lineLoss;
+        highest.independent = std::max(highest.independent, lineLoss.independent);
+        highest.capacity = std::max(highest.capacity, lineLoss.capacity);
+        highest.capacityWithShort = std::max(highest.capacityWithShort, lineLoss.capacityWithShort);
+        unsureLater += nextIndependent - nextFree;
+        nextIndependent = own.independent;
+        nextFree = summary[line].free;
     }
+    most = highest;
 }
 
 // The analysis only ever concludes from totals too small, so the least

@@ -17,10 +17,10 @@ void copyBoard(const CellTable& from, CellTable& to, int width, int height)
     std::memcpy(to.data(), from.data(), std::size_t(cellsUpToBorder(width, height)) * sizeof(Cell));
 }
 
-// The working state a snapshot holds, copied from one side to the other;
-// the snapshot and the puzzle name these fields alike.
+// The working state a snapshot holds but the cells, copied from one side to
+// the other; the snapshot and the puzzle name these fields alike.
 template <typename From, typename To>
-void copyWorkingState(const From& from, To& to, int width, int height)
+void copyCounts(const From& from, To& to)
 {
     to.uncluedColShips = from.uncluedColShips;
     to.uncluedRowShips = from.uncluedRowShips;
@@ -30,10 +30,17 @@ void copyWorkingState(const From& from, To& to, int width, int height)
     to.colUnknown = from.colUnknown;
     to.rowRemain = from.rowRemain;
     to.colRemain = from.colRemain;
-    copyBoard(from.cells, to.cells, width, height);
     to.fleet = from.fleet;
     to.unknownCells = from.unknownCells;
     to.shipCellsLeft = from.shipCellsLeft;
+}
+
+// The whole working state a snapshot holds.
+template <typename From, typename To>
+void copyWorkingState(const From& from, To& to, int width, int height)
+{
+    copyCounts(from, to);
+    copyBoard(from.cells, to.cells, width, height);
 }
 
 }  // namespace
@@ -46,6 +53,15 @@ void saveSnapshot(const PuzzleState& state, SolverSnapshot& snapshot)
 void restoreSnapshot(PuzzleState& state, const SolverSnapshot& snapshot)
 {
     copyWorkingState(snapshot, state, state.boardWidth, state.boardHeight);
+}
+
+void restoreSnapshotColumns(PuzzleState& state, const SolverSnapshot& snapshot, std::uint32_t columns)
+{
+    copyCounts(snapshot, state);
+    for (; columns != 0; columns &= columns - 1) {
+        const int x = std::countr_zero(columns);
+        state.cells[x] = snapshot.cells[x];
+    }
 }
 
 bool sameButLineValues(const SolverSnapshot& snapshot, const PuzzleState& state)
@@ -101,6 +117,5 @@ AlikeLines linesAlike(const PuzzleState& state, const SolverSnapshot& snapshot, 
 
 AlikeLines allLinesBut(const PuzzleState& state, int x, int y)
 {
-    const auto linesUpTo = [](int count) { return ((1U << (count + 1)) - 1) & ~1U; };
-    return {linesUpTo(state.boardWidth) & ~(1U << x), linesUpTo(state.boardHeight) & ~(1U << y)};
+    return {lineBits(state.boardWidth) & ~(1U << x), lineBits(state.boardHeight) & ~(1U << y)};
 }

@@ -195,10 +195,12 @@ bool lastUndecidedLeftOut(const PuzzleState& state, const SeaMarkScreen& screen)
 }
 
 // Keeps the board an assumption of the one-cell trials led to, for the
-// two-cell trials.
-void keepAssumed(const PuzzleState& state, SearchState& search, int x, int y, bool sea)
+// two-cell trials, and brings the state back to the board at trialBase.
+void keepAssumedAndRestore(PuzzleState& state, SearchState& search, int x, int y, bool sea)
 {
-    search.assumed.keep(state, x, y, sea, linesAlike(state, search.trialBase, search.trialShipRows).columns);
+    const AlikeLines alike = linesAlike(state, search.trialBase, search.trialShipRows);
+    search.assumed.keep(state, x, y, sea, alike);
+    restoreSnapshotColumns(state, search.trialBase, lineBits(state.boardWidth) & ~alike.columns);
 }
 
 // The board is stable: the passes have stalled on it.
@@ -220,8 +222,7 @@ TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
                     return TrialOutcome::Decided;
                 }
                 if (state.unknownCells == 0) search.seaTrialSolved = 1;
-                keepAssumed(state, search, x, y, true);
-                restoreSnapshot(state, search.trialBase);
+                keepAssumedAndRestore(state, search, x, y, true);
             }
             if (failsAfter(state, x, y, false, 0)) {
                 search.step = trialStep(StepKind::OneCellTrial, x, y, false);
@@ -243,8 +244,7 @@ TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
                 }
                 return TrialOutcome::Decided;
             }
-            keepAssumed(state, search, x, y, false);
-            restoreSnapshot(state, search.trialBase);
+            keepAssumedAndRestore(state, search, x, y, false);
         }
     }
     return TrialOutcome::Undecided;
@@ -305,16 +305,20 @@ TrialOutcome twoCellTrials(PuzzleState& state, SearchState& search)
             for (const bool sea : {true, false}) {
                 if (stopRequested(search)) return TrialOutcome::Stopped;
                 const unsigned resting = restingAfter(state, x, y, sea, &search.trialScreen);
-                const bool kept = search.assumed.restore(state, x, y, sea);
+                AlikeLines alike;  // the lines as at trialBase after the assumption
+                const bool kept = search.assumed.restore(state, x, y, sea, alike);
                 if (!kept) {
                     assume(state, x, y, sea);
                     propagate(state, resting);
                     saveSnapshot(state, search.nestedBase);
+                    // A sea mark that woke no pass changed only its own lines.
+                    alike = resting == ALL_PASSES ? allLinesBut(state, x, y)
+                                                  : linesAlike(state, search.trialBase, search.trialShipRows);
                 }
                 const auto restoreNested = [&] {
                     if (kept) {
                         restoreSnapshot(state, search.trialBase);
-                        search.assumed.restore(state, x, y, sea);
+                        search.assumed.restore(state, x, y, sea, alike);
                     } else {
                         restoreSnapshot(state, search.nestedBase);
                     }
@@ -323,10 +327,6 @@ TrialOutcome twoCellTrials(PuzzleState& state, SearchState& search)
                 if (state.solveStatus != STATUS_UNSOLVABLE) {
                     outcome = pairFails(state, search, restoreNested, nullptr);
                 } else {
-                    // A sea mark that woke no pass changed only its own lines.
-                    const AlikeLines alike = resting == ALL_PASSES
-                                                 ? allLinesBut(state, x, y)
-                                                 : linesAlike(state, search.trialBase, search.trialShipRows);
                     search.nestedScreen.buildAlike(state, search.trialScreen, alike);
                     outcome = pairFails(state, search, restoreNested, &search.nestedScreen);
                 }
@@ -338,7 +338,7 @@ TrialOutcome twoCellTrials(PuzzleState& state, SearchState& search)
                     decide(state, search, x, y, !sea);
                     return outcome;
                 }
-                restoreSnapshot(state, search.trialBase);
+                restoreSnapshotColumns(state, search.trialBase, lineBits(state.boardWidth) & ~alike.columns);
             }
         }
     }
