@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "solver/working_state.h"
+
 namespace {
 
 // Only the board and its border ring are ever written during a solve; the
@@ -78,14 +80,20 @@ bool sameButLineValues(const SolverSnapshot& snapshot, const PuzzleState& state)
     return std::equal(saved, saved + cellsUpToBorder(state.boardWidth, state.boardHeight), now);
 }
 
+std::uint32_t shipRowsOf(const PuzzleState& state, int x)
+{
+    if (!columnHasShipCells(state, x)) return 0;
+    std::uint32_t rows = 0;
+    for (int y = 1; y <= state.boardHeight; ++y) {
+        if (isShipPiece(state.cells[x][y].piece)) rows |= 1U << y;
+    }
+    return rows;
+}
+
 ShipRows shipRowsOf(const PuzzleState& state)
 {
     ShipRows rows{};
-    for (int x = 1; x <= state.boardWidth; ++x) {
-        for (int y = 1; y <= state.boardHeight; ++y) {
-            if (isShipPiece(state.cells[x][y].piece)) rows[x] |= 1U << y;
-        }
-    }
+    for (int x = 1; x <= state.boardWidth; ++x) rows[x] = shipRowsOf(state, x);
     return rows;
 }
 

@@ -34,7 +34,9 @@ struct AlikeLines {
     std::uint32_t columns = 0, rows = 0;
 };
 
-// By column, the rows (1 << y) whose cell holds a ship piece.
+// The rows of column x, as bits (1 << y), that hold a ship piece.
+std::uint32_t shipRowsOf(const PuzzleState& state, int x);
+// By column, the rows whose cell holds a ship piece.
 using ShipRows = std::array<std::uint32_t, TABLE_SIZE>;
 ShipRows shipRowsOf(const PuzzleState& state);
 
