@@ -30,9 +30,10 @@ private:
     // read once each, long after: the columns that differ from the board
     // the trials started from are all they keep of the cells.
     struct Board {
+        Board() {}  // leaves all but `round` as it is: a solve makes room for hundreds at once
         std::uint32_t round = 0;  // the round it was kept in
         AlikeLines alike;         // the lines as in the board of the last forget
-        std::uint32_t columns;    // the columns kept, as bits: the others
+        std::uint32_t columns;    // the columns kept, as bits: those not alike
         std::size_t firstColumn;  // where they start in columns_
         LineTable colRemain, rowRemain, colUnknown, rowUnknown, colNonSea, rowNonSea;
         std::array<std::int32_t, FLEET_KINDS> remaining;
