@@ -63,6 +63,37 @@ void registerSet(const char* name, PuzzleSet set)
         ->Unit(benchmark::kMicrosecond);
 }
 
+// The slowest puzzles of tavrolin-solve-corpus outside the sets above, by
+// their names there: a generated puzzle of width x height with
+// `uncluedLines` lines unclued and `givenCells` cells given, or with the row
+// numbers taken away.
+struct CorpusPuzzle {
+    const char* name;
+    int width, height;
+    std::uint64_t seed;
+    int uncluedLines, givenCells;
+    bool columnNumbersOnly;
+};
+constexpr CorpusPuzzle SLOW_CORPUS_PUZZLES[] = {
+    {"Corpus/few-20x20-u30-g0-s1", 20, 20, 1, 30, 0, false},
+    {"Corpus/few-20x20-u30-g0-s2", 20, 20, 2, 30, 0, false},
+    {"Corpus/few-20x20-u20-g6-s3", 20, 20, 3, 20, 6, false},
+    {"Corpus/few-15x15-u0-g10-columns-s2", 15, 15, 2, 0, 10, true},
+    {"Corpus/14x7-u3-g0-s8", 14, 7, 8, 3, 0, false},
+    {"Corpus/8x13-u0-g0-s1", 8, 13, 1, 0, 0, false},
+};
+
+void registerCorpusPuzzle(const CorpusPuzzle& corpus)
+{
+    benchmark::RegisterBenchmark(corpus.name, [corpus](benchmark::State& state) {
+        const GeneratorOptions options =
+            withDefaultFleet(corpus.width, corpus.height, corpus.seed, corpus.uncluedLines, corpus.givenCells);
+        PuzzleState puzzle = generatePuzzle(options).value().puzzle;
+        if (corpus.columnNumbersOnly) puzzle.rowClue.fill(NO_CLUE);
+        timeSolveStep(state, puzzle, [](PuzzleState& working) { autoSolve(working); });
+    })->Unit(benchmark::kMicrosecond);
+}
+
 const bool REGISTERED = [] {
     registerSet("Propagation10", {10, 0, 40, true});
     registerSet("FullClue10", {10, 0, 0, false});
@@ -80,6 +111,7 @@ const bool REGISTERED = [] {
     registerSet("HalfNumbers20", {20, allLines(20) / 2, 6});
     registerSet("NoNumbers20", {20, allLines(20), 4});
     registerSet("StartUp20", {20, allLines(20), 0, false, false, 1});  // no numbers, no given cell
+    for (const CorpusPuzzle& corpus : SLOW_CORPUS_PUZZLES) registerCorpusPuzzle(corpus);
     return true;
 }();
 

@@ -53,6 +53,12 @@ enum PassBit : unsigned {
 inline constexpr int PASS_COUNT = int(std::size(DEDUCTION_PASSES));
 inline constexpr unsigned ALL_PASSES = (1U << PASS_COUNT) - 1;
 
+// The passes sure to do nothing on a stable board once the value of an
+// unclued line loses its hundred (the line takes exactly its bound): all
+// but the fill of the lines that need every undecided cell read a line's
+// value only modulo 100, or its number, or not at all.
+inline constexpr unsigned PASSES_RESTING_AFTER_BOUND = ALL_PASSES & ~PASS_FILL_EXACT;
+
 // The table's order is the bits' order and the ids' order.
 static_assert([] {
     for (int pass = 0; pass < PASS_COUNT; ++pass) {

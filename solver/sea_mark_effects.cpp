@@ -76,10 +76,11 @@ bool slotsWoken(const PuzzleState& state, const ConstLineTables& columns, const 
     return true;
 }
 
-// passesWokenBySea; `shown` keeps what the board's pieces show once it is
-// counted.
+// passesWokenBySea; `shown` keeps what the board's pieces show once
+// `countShown()` counted it.
+template <typename CountShown>
 unsigned wokenBySea(const PuzzleState& state, int x, int y, const SlotSummary& slots,
-                    std::optional<ShipsShown>& shown)
+                    std::optional<ShipsShown>& shown, CountShown countShown)
 {
     const int unknownAfter = state.unknownCells - 1;
     if (unknownAfter <= 0) return ALL_PASSES;
@@ -102,7 +103,7 @@ unsigned wokenBySea(const PuzzleState& state, int x, int y, const SlotSummary& s
         if (beside == PIECE_MIDDLE || beside == PIECE_SHIP) besideShapesRead = true;
     }
     if (besideShapesRead) {
-        if (!shown) shown = countShipsShown(state);
+        if (!shown) shown = countShown();
         if (!shapesRestAfterSea(state, x, y, *shown)) woken |= PASS_SHAPES;
     }
     // The quick test of the slot summary first. A mark that wakes some pass
@@ -119,28 +120,15 @@ unsigned wokenBySea(const PuzzleState& state, int x, int y, const SlotSummary& s
 unsigned passesWokenBySea(const PuzzleState& state, int x, int y, const SlotSummary& slots)
 {
     std::optional<ShipsShown> shown;
-    return wokenBySea(state, x, y, slots, shown);
+    return wokenBySea(state, x, y, slots, shown, [&] { return countShipsShown(state); });
 }
 
 unsigned SeaMarkScreen::passesWokenAsked(const PuzzleState& state, int x, int y) const
 {
-    return wokenBySea(state, x, y, slots_, shown_);
+    return wokenBySea(state, x, y, slots_, shown_, [&] {
+        return shipRowsKnown_ ? countShipsShown(state, shipRows_) : countShipsShown(state);
+    });
 }
-
-namespace {
-
-// The rows of column x, as bits, that hold a ship piece.
-std::uint32_t shipRowsOf(const PuzzleState& state, int x)
-{
-    if (!columnHasShipCells(state, x)) return 0;
-    std::uint32_t rows = 0;
-    for (int y = 1; y <= state.boardHeight; ++y) {
-        if (isShipPiece(state.cells[x][y].piece)) rows |= 1U << y;
-    }
-    return rows;
-}
-
-}  // namespace
 
 void SeaMarkScreen::build(const PuzzleState& state)
 {
@@ -166,8 +154,10 @@ void SeaMarkScreen::screenCells(const PuzzleState& state, const SeaMarkScreen& b
     const int unknownAfter = state.unknownCells - 1;
     if (unknownAfter <= 0 || state.shipCellsLeft == unknownAfter) {
         mayWake_.fill(boardRows);
+        shipRowsKnown_ = false;
         return;
     }
+    shipRowsKnown_ = alike.columns == 0 || base.shipRowsKnown_;
     const ConstLineTables columns = lineTables(state, Lines::Columns);
     const ConstLineTables rows = lineTables(state, Lines::Rows);
     std::uint32_t wokenRows = base.wokenRows_ & alike.rows;

@@ -50,6 +50,7 @@ private:
     // (1 << y) of ship pieces in each column (none outside the board).
     std::array<bool, TABLE_SIZE> wokenColumns_{};
     std::uint32_t wokenRows_ = 0;
-    std::array<std::uint32_t, TABLE_SIZE> shipRows_{};
+    ShipRows shipRows_{};
+    bool shipRowsKnown_ = false;  // shipRows_ are this board's: not when the screen asks about every cell
     std::array<std::uint32_t, TABLE_SIZE> mayWake_{};  // by column, the rows whose mark may wake a pass
 };

@@ -1,5 +1,7 @@
 #include "solver/shape_inference.h"
 
+#include <bit>
+
 #include "solver/working_state.h"
 
 namespace {
@@ -147,6 +149,21 @@ bool showsShipsAround(int piece) { return piece == PIECE_MIDDLE || piece == PIEC
 
 }  // namespace
 
+namespace {
+
+// What the piece at (x, y) adds to the ships shown.
+void addShownAt(const BoardCells& cells, int x, int y, bool hasCarriers, ShipsShown& shown)
+{
+    const int piece = cells.at(x, y);
+    if (piece == PIECE_TOP || piece == PIECE_LEFT) {
+        ++shown.startShips;
+    } else if (showsShipsAround(piece)) {
+        addShownBy(cells, x, y, hasCarriers, 1, shown);
+    }
+}
+
+}  // namespace
+
 ShipsShown countShipsShown(const PuzzleState& state)
 {
     ShipsShown shown;
@@ -154,13 +171,19 @@ ShipsShown countShipsShown(const PuzzleState& state)
     const BoardCells cells{state.cells};
     for (int x = 1; x <= state.boardWidth; ++x) {
         if (!columnHasShipCells(state, x)) continue;  // only ship pieces show ships
-        for (int y = 1; y <= state.boardHeight; ++y) {
-            const int piece = cells.at(x, y);
-            if (piece == PIECE_TOP || piece == PIECE_LEFT) {
-                ++shown.startShips;
-            } else if (showsShipsAround(piece)) {
-                addShownBy(cells, x, y, hasCarriers, 1, shown);
-            }
+        for (int y = 1; y <= state.boardHeight; ++y) addShownAt(cells, x, y, hasCarriers, shown);
+    }
+    return shown;
+}
+
+ShipsShown countShipsShown(const PuzzleState& state, const ShipRows& shipRows)
+{
+    ShipsShown shown;
+    const bool hasCarriers = state.fleet[4].count > 0;
+    const BoardCells cells{state.cells};
+    for (int x = 1; x <= state.boardWidth; ++x) {
+        for (std::uint32_t rows = shipRows[x]; rows != 0; rows &= rows - 1) {
+            addShownAt(cells, x, std::countr_zero(rows), hasCarriers, shown);
         }
     }
     return shown;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/puzzle_state.h"
+#include "solver/snapshot.h"
 
 void inferShapes(PuzzleState& state);
 
@@ -13,6 +14,8 @@ struct ShipsShown {
     int startShips = 0;  // distinct ships of two or more cells shown by ends and ship cells
 };
 ShipsShown countShipsShown(const PuzzleState& state);
+// The same, from the rows of each column that hold a ship piece.
+ShipsShown countShipsShown(const PuzzleState& state, const ShipRows& shipRows);
 
 // Whether the pass would do nothing, shape nothing and find no
 // contradiction on a board it rests on, once its undecided cell (x, y) is

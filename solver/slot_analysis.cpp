@@ -1,6 +1,7 @@
 #include "solver/slot_analysis.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "solver/bound_reads.h"
@@ -265,30 +266,46 @@ void markCommonCells(PuzzleState& state, const ShipSlot& slot, int shipLength)
 
 const LineSlots NO_SLOTS{};
 
-// The lines of one direction summarised. The lines marked in `alike` (bits
-// 1 << line) read as in the board that `base` summarises, the same cells
-// along them and the same value, so their slots are those of `base`; their
-// independence is set again only when the line before came out otherwise.
+// The lines of one direction summarised, and their totals. The lines
+// marked in `alike` (bits 1 << line) read as in the board that `base`
+// summarises (with `baseTotals`), the same cells along them and the same
+// value, so their slots are those of `base`; their independence is set
+// again only when the line before came out otherwise.
 template <Lines lines>
-void summariseLines(const PuzzleState& state, int k, std::array<LineSlots, TABLE_SIZE>& summary, SlotTotals& totals,
-                    const std::array<LineSlots, TABLE_SIZE>& base, std::uint32_t alike)
+SlotTotals summariseLines(const PuzzleState& state, int k, std::array<LineSlots, TABLE_SIZE>& summary,
+                          const std::array<LineSlots, TABLE_SIZE>& base, const SlotTotals& baseTotals,
+                          std::uint32_t alike)
 {
     const int count = lines == Lines::Columns ? state.boardWidth : state.boardHeight;
-    bool beforeAsInBase = true;  // the line before came out as in `base`; none before the first
-    for (int line = 1; line <= count; ++line) {
-        const LineSlots& before = line > 1 ? summary[line - 1] : NO_SLOTS;
-        if ((alike >> line & 1U) != 0) {
-            summary[line] = base[line];
-            if (!beforeAsInBase) flagIndependence(summary[line], before, k + 1);
-            beforeAsInBase = sameIndependence(summary[line], base[line]);
-        } else {
-            LineRuns runs;
-            const bool scanned = scanLineOf<lines>(state, line, k, runs);
-            summary[line] = lineSlotsOf(runs, scanned, before, k);
-            beforeAsInBase = false;
+    const std::uint32_t changed = lineBits(count) & ~alike;
+    SlotTotals sum;
+    const auto scanInto = [&](int line) {
+        LineRuns runs;
+        const bool scanned = scanLineOf<lines>(state, line, k, runs);
+        summary[line] = lineSlotsOf(runs, scanned, line > 1 ? summary[line - 1] : NO_SLOTS, k);
+    };
+    if (changed == lineBits(count)) {  // nothing taken from `base`
+        for (int line = 1; line <= count; ++line) {
+            scanInto(line);
+            addTotals(sum, summary[line].totals, 1);
         }
-        addTotals(totals, summary[line].totals, 1);
+        return sum;
     }
+    summary = base;
+    sum = baseTotals;
+    for (std::uint32_t rest = changed; rest != 0; rest &= rest - 1) {
+        const int line = std::countr_zero(rest);
+        addTotals(sum, summary[line].totals, -1);
+        scanInto(line);
+        addTotals(sum, summary[line].totals, 1);
+        for (int next = line + 1; next <= count && (alike >> next & 1U) != 0; ++next) {
+            LineSlots& slots = summary[next];
+            flagIndependence(slots, summary[next - 1], k + 1);
+            sum.independent += slots.totals.independent - base[next].totals.independent;
+            if (sameIndependence(slots, base[next])) break;  // the lines after it come out as in `base`
+        }
+    }
+    return sum;
 }
 
 // Brings the totals to the board with position `seaAlong` of line `line`
@@ -388,8 +405,10 @@ void SlotSummary::summarise(const PuzzleState& state, const SlotSummary& base, A
     kind_ = largestSlotKind(state);
     totals_ = SlotTotals{};
     if (kind_ == 0) return;
-    summariseLines<Lines::Columns>(state, kind_, columns_, totals_, base.columns_, alike.columns);
-    summariseLines<Lines::Rows>(state, kind_, rows_, totals_, base.rows_, alike.rows);
+    columnTotals_ = summariseLines<Lines::Columns>(state, kind_, columns_, base.columns_, base.columnTotals_, alike.columns);
+    rowTotals_ = summariseLines<Lines::Rows>(state, kind_, rows_, base.rows_, base.rowTotals_, alike.rows);
+    addTotals(totals_, columnTotals_, 1);
+    addTotals(totals_, rowTotals_, 1);
     need_ = state.fleet[kind_].remaining;
     needShorter_ = state.fleet[kind_ - 1].remaining;
     summariseLosses(columns_, state.boardWidth, columnLoss_, mostColumnLoss_);
@@ -414,19 +433,23 @@ SlotTotals SlotSummary::totalsAfterSea(const PuzzleState& state, int x, int y) c
 void SlotSummary::summariseLosses(const std::array<LineSlots, TABLE_SIZE>& summary, int count,
                                   std::array<Loss, TABLE_SIZE>& loss, Loss& most)
 {
-    most = Loss{};
+    // Kept in locals: the stores into `loss` would otherwise be read back.
+    Loss highest;
+    int nextIndependent = 0, nextFree = 0;  // of the line after; none after the last
     int unsureLater = 0;  // independent slots, not free, of the lines two and more after
     for (int line = count; line >= 1; --line) {
         const SlotTotals& own = summary[line].totals;
-        const int nextIndependent = line < count ? summary[line + 1].totals.independent : 0;
-        loss[line] = {own.independent + nextIndependent + unsureLater, own.capacity, own.capacity + own.shortSlots};
-        most.independent = std::max(most.independent, loss[line].independent);
-        most.capacity = std::max(most.capacity, loss[line].capacity);
-        most.capacityWithShort = std::max(most.capacityWithShort, loss[line].capacityWithShort);
-        if (line < count) {
-            unsureLater += nextIndependent - summary[line + 1].free;
-        }
+        const Loss lineLoss{own.independent + nextIndependent + unsureLater, own.capacity,
+                            own.capacity + own.shortSlots};
+        loss[line] = lineLoss;
+        highest.independent = std::max(highest.independent, lineLoss.independent);
+        highest.capacity = std::max(highest.capacity, lineLoss.capacity);
+        highest.capacityWithShort = std::max(highest.capacityWithShort, lineLoss.capacityWithShort);
+        unsureLater += nextIndependent - nextFree;
+        nextIndependent = own.independent;
+        nextFree = summary[line].free;
     }
+    most = highest;
 }
 
 // The analysis only ever concludes from totals too small, so the least

@@ -104,6 +104,7 @@ private:
     int need_ = 0, needShorter_ = 0;  // ships of the analysed kind, and of the next shorter, to find
     std::array<LineSlots, TABLE_SIZE> columns_, rows_;
     SlotTotals totals_;
+    SlotTotals columnTotals_, rowTotals_;  // its two parts
     // The most the totals can lose when a cell of the line becomes sea, by
     // line, and the most over the lines of each direction.
     std::array<Loss, TABLE_SIZE> columnLoss_, rowLoss_;

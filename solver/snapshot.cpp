@@ -1,7 +1,10 @@
 #include "solver/snapshot.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#include "solver/working_state.h"
 
 namespace {
 
@@ -16,10 +19,10 @@ void copyBoard(const CellTable& from, CellTable& to, int width, int height)
     std::memcpy(to.data(), from.data(), std::size_t(cellsUpToBorder(width, height)) * sizeof(Cell));
 }
 
-// The working state a snapshot holds, copied from one side to the other;
-// the snapshot and the puzzle name these fields alike.
+// The working state a snapshot holds but the cells, copied from one side to
+// the other; the snapshot and the puzzle name these fields alike.
 template <typename From, typename To>
-void copyWorkingState(const From& from, To& to, int width, int height)
+void copyCounts(const From& from, To& to)
 {
     to.uncluedColShips = from.uncluedColShips;
     to.uncluedRowShips = from.uncluedRowShips;
@@ -29,10 +32,17 @@ void copyWorkingState(const From& from, To& to, int width, int height)
     to.colUnknown = from.colUnknown;
     to.rowRemain = from.rowRemain;
     to.colRemain = from.colRemain;
-    copyBoard(from.cells, to.cells, width, height);
     to.fleet = from.fleet;
     to.unknownCells = from.unknownCells;
     to.shipCellsLeft = from.shipCellsLeft;
+}
+
+// The whole working state a snapshot holds.
+template <typename From, typename To>
+void copyWorkingState(const From& from, To& to, int width, int height)
+{
+    copyCounts(from, to);
+    copyBoard(from.cells, to.cells, width, height);
 }
 
 }  // namespace
@@ -45,6 +55,15 @@ void saveSnapshot(const PuzzleState& state, SolverSnapshot& snapshot)
 void restoreSnapshot(PuzzleState& state, const SolverSnapshot& snapshot)
 {
     copyWorkingState(snapshot, state, state.boardWidth, state.boardHeight);
+}
+
+void restoreSnapshotColumns(PuzzleState& state, const SolverSnapshot& snapshot, std::uint32_t columns)
+{
+    copyCounts(snapshot, state);
+    for (; columns != 0; columns &= columns - 1) {
+        const int x = std::countr_zero(columns);
+        state.cells[x] = snapshot.cells[x];
+    }
 }
 
 bool sameButLineValues(const SolverSnapshot& snapshot, const PuzzleState& state)
@@ -61,30 +80,50 @@ bool sameButLineValues(const SolverSnapshot& snapshot, const PuzzleState& state)
     return std::equal(saved, saved + cellsUpToBorder(state.boardWidth, state.boardHeight), now);
 }
 
-AlikeLines linesAlike(const PuzzleState& state, const SolverSnapshot& snapshot)
+std::uint32_t shipRowsOf(const PuzzleState& state, int x)
+{
+    if (!columnHasShipCells(state, x)) return 0;
+    std::uint32_t rows = 0;
+    for (int y = 1; y <= state.boardHeight; ++y) {
+        if (isShipPiece(state.cells[x][y].piece)) rows |= 1U << y;
+    }
+    return rows;
+}
+
+ShipRows shipRowsOf(const PuzzleState& state)
+{
+    ShipRows rows{};
+    for (int x = 1; x <= state.boardWidth; ++x) rows[x] = shipRowsOf(state, x);
+    return rows;
+}
+
+AlikeLines linesAlike(const PuzzleState& state, const SolverSnapshot& snapshot, const ShipRows& snapshotShips)
 {
     AlikeLines alike;
-    std::uint32_t changedRows = 0;
-    const std::size_t columnBytes = std::size_t(state.boardHeight) * sizeof(Cell);
+    std::uint32_t reshapedRows = 0;  // rows with a ship piece that changed
     for (int x = 1; x <= state.boardWidth; ++x) {
-        const auto& now = state.cells[x];
-        const auto& saved = snapshot.cells[x];
-        if (std::memcmp(&now[1], &saved[1], columnBytes) != 0) {
-            for (int y = 1; y <= state.boardHeight; ++y) {
-                if (now[y] != saved[y]) changedRows |= 1U << y;
+        bool reshaped = false;
+        for (std::uint32_t ships = snapshotShips[x]; ships != 0; ships &= ships - 1) {
+            const int y = std::countr_zero(ships);
+            if (state.cells[x][y].piece != snapshot.cells[x][y].piece) {
+                reshaped = true;
+                reshapedRows |= 1U << y;
             }
-        } else if (state.colRemain[x] == snapshot.colRemain[x]) {
+        }
+        if (!reshaped && state.colUnknown[x] == snapshot.colUnknown[x] && state.colRemain[x] == snapshot.colRemain[x]) {
             alike.columns |= 1U << x;
         }
     }
     for (int y = 1; y <= state.boardHeight; ++y) {
-        if ((changedRows >> y & 1U) == 0 && state.rowRemain[y] == snapshot.rowRemain[y]) alike.rows |= 1U << y;
+        if ((reshapedRows >> y & 1U) == 0 && state.rowUnknown[y] == snapshot.rowUnknown[y] &&
+            state.rowRemain[y] == snapshot.rowRemain[y]) {
+            alike.rows |= 1U << y;
+        }
     }
     return alike;
 }
 
 AlikeLines allLinesBut(const PuzzleState& state, int x, int y)
 {
-    const auto linesUpTo = [](int count) { return ((1U << (count + 1)) - 1) & ~1U; };
-    return {linesUpTo(state.boardWidth) & ~(1U << x), linesUpTo(state.boardHeight) & ~(1U << y)};
+    return {lineBits(state.boardWidth) & ~(1U << x), lineBits(state.boardHeight) & ~(1U << y)};
 }

@@ -20,6 +20,9 @@ struct SolverSnapshot {
 
 void saveSnapshot(const PuzzleState& state, SolverSnapshot& snapshot);
 void restoreSnapshot(PuzzleState& state, const SolverSnapshot& snapshot);
+// The same for a state whose cells differ from the snapshot's only in the
+// columns `columns` (bits, 1 << x): only those columns are copied.
+void restoreSnapshotColumns(PuzzleState& state, const SolverSnapshot& snapshot, std::uint32_t columns);
 
 // Whether the state holds the snapshot's board and every count of it but
 // the line values, which the caller compares as it needs.
@@ -30,6 +33,20 @@ bool sameButLineValues(const SolverSnapshot& snapshot, const PuzzleState& state)
 struct AlikeLines {
     std::uint32_t columns = 0, rows = 0;
 };
-AlikeLines linesAlike(const PuzzleState& state, const SolverSnapshot& snapshot);
+
+// The rows of column x, as bits (1 << y), that hold a ship piece.
+std::uint32_t shipRowsOf(const PuzzleState& state, int x);
+// By column, the rows whose cell holds a ship piece.
+using ShipRows = std::array<std::uint32_t, TABLE_SIZE>;
+ShipRows shipRowsOf(const PuzzleState& state);
+
+// The lines alike in a state that the primitives reached from the
+// snapshot's board, whose ship pieces `snapshotShips` gives. The primitives
+// only decide undecided cells, each taking one from the undecided counts of
+// its lines, and shape unshaped ship cells: a line with as many undecided
+// cells and the same ship pieces has the same cells.
+AlikeLines linesAlike(const PuzzleState& state, const SolverSnapshot& snapshot, const ShipRows& snapshotShips);
+// The bits of lines 1 to `count`.
+inline std::uint32_t lineBits(int count) { return ((1U << (count + 1)) - 1) & ~1U; }
 // Every line of the board but column x and row y.
 AlikeLines allLinesBut(const PuzzleState& state, int x, int y);

@@ -194,6 +194,15 @@ bool lastUndecidedLeftOut(const PuzzleState& state, const SeaMarkScreen& screen)
     return false;
 }
 
+// Keeps the board an assumption of the one-cell trials led to, for the
+// two-cell trials, and brings the state back to the board at trialBase.
+void keepAssumedAndRestore(PuzzleState& state, SearchState& search, int x, int y, bool sea)
+{
+    const AlikeLines alike = linesAlike(state, search.trialBase, search.trialShipRows);
+    search.assumed.keep(state, x, y, sea, alike);
+    restoreSnapshotColumns(state, search.trialBase, lineBits(state.boardWidth) & ~alike.columns);
+}
+
 // The board is stable: the passes have stalled on it.
 TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
 {
@@ -213,7 +222,7 @@ TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
                     return TrialOutcome::Decided;
                 }
                 if (state.unknownCells == 0) search.seaTrialSolved = 1;
-                restoreSnapshot(state, search.trialBase);
+                keepAssumedAndRestore(state, search, x, y, true);
             }
             if (failsAfter(state, x, y, false, 0)) {
                 search.step = trialStep(StepKind::OneCellTrial, x, y, false);
@@ -235,16 +244,19 @@ TrialOutcome oneCellTrials(PuzzleState& state, SearchState& search)
                 }
                 return TrialOutcome::Decided;
             }
-            restoreSnapshot(state, search.trialBase);
+            keepAssumedAndRestore(state, search, x, y, false);
         }
     }
     return TrialOutcome::Undecided;
 }
 
 // Whether, after assuming (x, y), some other undecided cell can be neither
-// sea nor ship. Leaves the state of the assumption (level 2).
-// `stableScreen`: the screen of the board when it is stable, else null.
-TrialOutcome pairFails(PuzzleState& state, SearchState& search, const SeaMarkScreen* stableScreen)
+// sea nor ship. Leaves the state of the assumption (level 2), which
+// `restoreNested()` brings back. `stableScreen`: the screen of the board
+// when it is stable, else null.
+template <typename RestoreNested>
+TrialOutcome pairFails(PuzzleState& state, SearchState& search, RestoreNested restoreNested,
+                       const SeaMarkScreen* stableScreen)
 {
     // Only the cells the screen cannot leave out are looked at; a cell left
     // out wakes no pass, so its sea holds.
@@ -264,11 +276,11 @@ TrialOutcome pairFails(PuzzleState& state, SearchState& search, const SeaMarkScr
             // restored after either, so the outcome is the same.
             const bool seaFails = failsAfter(state, l, m, true, resting);
             const std::optional<Contradiction> seaWhy = notedContradiction();
-            restoreSnapshot(state, search.nestedBase);
+            restoreNested();
             if (seaFails) {
                 const bool shipFails = failsAfter(state, l, m, false, 0);
                 const std::optional<Contradiction> shipWhy = notedContradiction();
-                restoreSnapshot(state, search.nestedBase);
+                restoreNested();
                 if (shipFails) {
                     search.step.other = {l, m};
                     search.step.why = seaWhy;
@@ -293,18 +305,30 @@ TrialOutcome twoCellTrials(PuzzleState& state, SearchState& search)
             for (const bool sea : {true, false}) {
                 if (stopRequested(search)) return TrialOutcome::Stopped;
                 const unsigned resting = restingAfter(state, x, y, sea, &search.trialScreen);
-                assume(state, x, y, sea);
-                propagate(state, resting);
-                saveSnapshot(state, search.nestedBase);
+                AlikeLines alike;  // the lines as at trialBase after the assumption
+                const bool kept = search.assumed.restore(state, x, y, sea, alike);
+                if (!kept) {
+                    assume(state, x, y, sea);
+                    propagate(state, resting);
+                    saveSnapshot(state, search.nestedBase);
+                    // A sea mark that woke no pass changed only its own lines.
+                    alike = resting == ALL_PASSES ? allLinesBut(state, x, y)
+                                                  : linesAlike(state, search.trialBase, search.trialShipRows);
+                }
+                const auto restoreNested = [&] {
+                    if (kept) {
+                        restoreSnapshot(state, search.trialBase);
+                        search.assumed.restore(state, x, y, sea, alike);
+                    } else {
+                        restoreSnapshot(state, search.nestedBase);
+                    }
+                };
                 TrialOutcome outcome;
                 if (state.solveStatus != STATUS_UNSOLVABLE) {
-                    outcome = pairFails(state, search, nullptr);
+                    outcome = pairFails(state, search, restoreNested, nullptr);
                 } else {
-                    // A sea mark that woke no pass changed only its own lines.
-                    const AlikeLines alike =
-                        resting == ALL_PASSES ? allLinesBut(state, x, y) : linesAlike(state, search.trialBase);
                     search.nestedScreen.buildAlike(state, search.trialScreen, alike);
-                    outcome = pairFails(state, search, &search.nestedScreen);
+                    outcome = pairFails(state, search, restoreNested, &search.nestedScreen);
                 }
                 if (outcome == TrialOutcome::Stopped) return outcome;
                 if (outcome == TrialOutcome::Decided) {
@@ -314,7 +338,7 @@ TrialOutcome twoCellTrials(PuzzleState& state, SearchState& search)
                     decide(state, search, x, y, !sea);
                     return outcome;
                 }
-                restoreSnapshot(state, search.trialBase);
+                restoreSnapshotColumns(state, search.trialBase, lineBits(state.boardWidth) & ~alike.columns);
             }
         }
     }
@@ -331,6 +355,8 @@ TrialOutcome sweepCellTrials(PuzzleState& state, SearchState& search)
     {
         const BoundReadsScope noted(reads);
         search.trialScreen.build(state);
+        search.assumed.forget(state);
+        search.trialShipRows = shipRowsOf(state);
         outcome = oneCellTrials(state, search);
         if (outcome == TrialOutcome::Undecided) outcome = twoCellTrials(state, search);
     }
@@ -343,7 +369,7 @@ TrialOutcome sweepCellTrials(PuzzleState& state, SearchState& search)
 }
 
 // Assumes that an unclued line takes exactly its bound; when that fails,
-// the bound shrinks by one.
+// the bound shrinks by one. The board is stable.
 TrialOutcome boundTrials(PuzzleState& state, SearchState& search, Lines lines)
 {
     LineTables t = lineTables(state, lines);
@@ -352,7 +378,7 @@ TrialOutcome boundTrials(PuzzleState& state, SearchState& search, Lines lines)
         if (stopRequested(search)) return TrialOutcome::Stopped;
         clearContradictionNote();
         t.remain[line] -= UNCLUED_BASE;
-        propagate(state);
+        propagate(state, PASSES_RESTING_AFTER_BOUND);
         const bool failed = state.solveStatus == STATUS_INVALID;
         restoreSnapshot(state, search.trialBase);
         if (failed) {

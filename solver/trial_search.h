@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "model/puzzle_state.h"
+#include "solver/assumed_boards.h"
 #include "solver/bound_reads.h"
 #include "solver/deduction_limits.h"
 #include "solver/deduction_step.h"
@@ -17,11 +18,13 @@
 // nesting, and the caller's limits.
 struct SearchState {
     SolverSnapshot trialBase;      // before a trial of trialSearch
-    SolverSnapshot nestedBase;     // after the first assumption of a two-cell trial
+    SolverSnapshot nestedBase;     // after the first assumption of a two-cell trial, unless `assumed` keeps it
     SolverSnapshot placementBase;  // before each trial placement
     SeaMarkScreen trialScreen;     // of the board at trialBase
-    SeaMarkScreen nestedScreen;    // of the board at nestedBase
+    ShipRows trialShipRows;        // the ship pieces of the board at trialBase
+    SeaMarkScreen nestedScreen;    // of the board after that assumption
     ExhaustedBoard exhausted;      // the last board the one- and two-cell trials found nothing on
+    AssumedBoards assumed;         // what the one-cell trials of the sweep propagated to
     std::int32_t seaTrialSolved = 0;  // assuming sea for the cell under trial completed the board
     DeductionLimits limits;
     int placementsTried = 0;

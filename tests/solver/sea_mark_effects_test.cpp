@@ -148,6 +148,7 @@ TEST_P(SeaMarkEffects, ScreenOfADeeperBoardBuiltFromTheBoardBefore)
     const PuzzleState& base = boards.front();
     SolverSnapshot baseBoard;
     saveSnapshot(base, baseBoard);
+    const ShipRows baseShips = shipRowsOf(base);
     SlotSummary baseSlots;
     baseSlots.build(base);
     SeaMarkScreen baseScreen;
@@ -157,14 +158,14 @@ TEST_P(SeaMarkEffects, ScreenOfADeeperBoardBuiltFromTheBoardBefore)
         if (baseScreen.passesWoken(base, x, y) != 0) return;
         PuzzleState marked = base;
         markSea(marked, x, y);
-        const AlikeLines alike = linesAlike(marked, baseBoard);
+        const AlikeLines alike = linesAlike(marked, baseBoard, baseShips);
         const AlikeLines hint = allLinesBut(marked, x, y);
         EXPECT_EQ(hint.columns & ~alike.columns, 0U) << "sea at " << x << ", " << y;
         EXPECT_EQ(hint.rows & ~alike.rows, 0U) << "sea at " << x << ", " << y;
         deeper.push_back(marked);
     });
     for (const PuzzleState& board : deeper) {
-        const AlikeLines alike = linesAlike(board, baseBoard);
+        const AlikeLines alike = linesAlike(board, baseBoard, baseShips);
         SlotSummary slots;
         slots.build(board);
         SlotSummary alikeSlots;
@@ -179,6 +180,30 @@ TEST_P(SeaMarkEffects, ScreenOfADeeperBoardBuiltFromTheBoardBefore)
                 << "sea at " << x << ", " << y;
         });
     }
+}
+
+// A bound trial takes away the hundred of an unclued line's value on a
+// stable board: every pass said to rest must change nothing.
+TEST_P(SeaMarkEffects, BoundTrialWakesOnlyThePassesThatReadTheHundred)
+{
+    const BoardSet& set = GetParam();
+    int restingChecked = 0;
+    for (const PuzzleState& board : stableBoards(set.size, set.seed, set.uncluedLines, set.givenCells)) {
+        for (const Lines lines : {Lines::Columns, Lines::Rows}) {
+            for (int line = 1; line <= lineTables(board, lines).count; ++line) {
+                if (lineTables(board, lines).remain[line] <= UNCLUED_BASE) continue;
+                PuzzleState exact = board;
+                lineTables(exact, lines).remain[line] -= UNCLUED_BASE;
+                for (int pass = 0; pass < PASS_COUNT; ++pass) {
+                    if ((PASSES_RESTING_AFTER_BOUND & (1U << pass)) == 0) continue;
+                    ++restingChecked;
+                    EXPECT_TRUE(rests(exact, DEDUCTION_PASSES[pass].run))
+                        << DEDUCTION_PASSES[pass].name << " after the bound of line " << line;
+                }
+            }
+        }
+    }
+    if (set.uncluedLines > 0) EXPECT_GT(restingChecked, 0);  // the boards test something
 }
 
 // On the open board of the start-up puzzle the quick test leaves every sea
