@@ -23,6 +23,7 @@ namespace {
 constexpr int PLACEMENT_CELLS = 4000;
 constexpr int FEWEST_PLACEMENTS = 16;
 constexpr int TEN_BY_TEN = 100;
+constexpr int WITHIN_ALLOWANCE_FIRST = 2;
 // Placement searches, each trying this many ship positions (about a
 // millisecond), before the exact solver places the fleet instead: a search
 // that goes wrong early seldom recovers, a new one soon succeeds (on the
@@ -489,13 +490,14 @@ MakerResult Maker::run()
         // only the most per 100 cells, every placement may give all of
         // them; and the default fleets are denser there (20 ships on
         // 15 x 15), so that an easy puzzle seldom comes with so few: below
-        // むずかしい they may give twice as many rather than make nothing.
+        // むずかしい all but the first two may give twice as many rather
+        // than make nothing.
         int givenAllowed = givenAllowed_;
         if (cells <= TEN_BY_TEN) {
             const int quarter = (attempt - 1) * 4 / placements;
             const int step = std::max(0, quarter - 1);  // 0, 0, 1, 2
             givenAllowed = std::max(givenAllowed_ * (3 + step) / 5, givenAllowed_ - (2 - step));
-        } else if (options_.level < DifficultyLevel::Hard) {
+        } else if (options_.level < DifficultyLevel::Hard && attempt > WITHIN_ALLOWANCE_FIRST) {
             givenAllowed = 2 * givenAllowed_;
         }
         if (compose(hidden, givenAllowed, made) == Step::Stopped) return stoppedResult();
