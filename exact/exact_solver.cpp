@@ -258,15 +258,6 @@ ExactAnswer ExactSolver::solveOnce(const Conditions& guard, const Conditions& mo
     return answer;
 }
 
-void ExactSolver::preferNear(const CellTable& board)
-{
-    std::vector<int> literals;
-    for (int x = 1; x <= width_; ++x) {
-        for (int y = 1; y <= height_; ++y) literals.push_back(isShipPiece(board[x][y].piece) ? ship_[x][y] : -ship_[x][y]);
-    }
-    sat_.prefer(literals);
-}
-
 void ExactSolver::exclude(const CellTable& board)
 {
     std::vector<int> clause{sat_.falseLiteral()};

@@ -73,10 +73,6 @@ public:
     // conditions), then retires the guard.
     ExactAnswer solveOnce(const Conditions& guard, const Conditions& more = {});
 
-    // Later queries look first for solutions near `board`, a solution of
-    // the fleet: most of their ship cells and sea where it has them.
-    void preferNear(const CellTable& board);
-
     // Takes `board` out of every later answer (the simple way to count:
     // solve, exclude the solution, solve again).
     void exclude(const CellTable& board);

@@ -66,9 +66,4 @@ SatAnswer SatSolver::solve(std::span<const int> assumptions, long conflictLimit)
     }
 }
 
-void SatSolver::prefer(std::span<const int> literals)
-{
-    for (const int literal : literals) solver_->phase(literal);
-}
-
 bool SatSolver::value(int literal) { return solver_->val(literal) > 0; }

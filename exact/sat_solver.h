@@ -43,10 +43,6 @@ public:
     // Why the last Stopped answer stopped.
     StopReason stopReason() const { return stopReason_; }
 
-    // Decisions try these literals true first, until other preferences
-    // replace them: a search for solutions near a known one.
-    void prefer(std::span<const int> literals);
-
     // The literal's value in the model of the last Satisfiable answer, which
     // the next clause or query ends.
     bool value(int literal);

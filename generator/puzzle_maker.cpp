@@ -429,9 +429,6 @@ Maker::Step Maker::compose(const CellTable& hidden, int givenAllowed, std::optio
     ComposedPuzzle puzzle = blank_;
     writeLineNumbers(puzzle, hidden);
     const Conditions another = exact_.differsFrom(hidden);
-    // Another solution, when there is one, mostly differs from the hidden
-    // fleet in a few ships: looking near it finds one sooner.
-    exact_.preferNear(hidden);
     Step step = giveUntilUnique(puzzle, hidden, another, givenAllowed);
     // A むずかしい puzzle that needs the placement search before its given
     // cells are taken away needs it after too: the placement is done with
