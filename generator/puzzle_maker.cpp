@@ -40,9 +40,10 @@ constexpr long TAKE_AWAY_CONFLICTS = 2000;
 constexpr long FIRST_LOOK_CONFLICTS = 200;
 // A fleet that fills the board tightly can make the question whether
 // another solution is left take minutes: past this many conflicts the
-// placement is given up, and after this many such placements the fleet is
-// refused as too slow to make a puzzle from. A placement that needs twice
-// the cells its puzzle may give is given up too.
+// placement is given up (as it is when taking a given cell away, with every
+// number, needs more than TAKE_AWAY_CONFLICTS), and after this many such
+// placements the fleet is refused as too slow to make a puzzle from. A
+// placement that needs twice the cells its puzzle may give is given up too.
 constexpr long GIVE_CONFLICTS = 5000;
 constexpr int SLOW_PLACEMENTS = 2;
 // With fewer numbers, a quarter of the lines lose theirs (each one a solve
@@ -405,6 +406,12 @@ Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, con
         if (unique == ExactAnswer::Stopped) {
             unique = anotherSolution(fewer, hidden, another, TAKE_AWAY_CONFLICTS);
             if (isCancelled(cancel_)) return Step::Stopped;
+            // With every number such a question comes to an end well
+            // within the limit, but on a fleet that fills the board tightly.
+            if (unique == ExactAnswer::Stopped && !levelCounts) {
+                ++slowPlacements_;
+                return Step::Failed;
+            }
         }
         if (unique != ExactAnswer::NoSolution) continue;
         puzzle = fewer;
