@@ -87,21 +87,6 @@ ComposedPuzzle startUpPuzzle(int size)
     return composedPart(state);
 }
 
-const char* factName(int piece)
-{
-    switch (piece) {
-    case PIECE_SEA: return "sea";
-    case PIECE_SHIP: return "ship";
-    case PIECE_SINGLE: return "single";
-    case PIECE_TOP: return "top";
-    case PIECE_BOTTOM: return "bottom";
-    case PIECE_LEFT: return "left";
-    case PIECE_RIGHT: return "right";
-    case PIECE_MIDDLE: return "middle";
-    default: return nullptr;  // undecided: no condition
-    }
-}
-
 std::string factsOf(const ComposedPuzzle& puzzle)
 {
     std::string facts = "width(" + std::to_string(puzzle.width) + "). height(" + std::to_string(puzzle.height) + ").\n";
@@ -117,8 +102,8 @@ std::string factsOf(const ComposedPuzzle& puzzle)
     for (int x = 1; x <= puzzle.width; ++x) {
         for (int y = 1; y <= puzzle.height; ++y) {
             const Cell& cell = puzzle.cells[x][y];
-            if (cell.given != 1 || factName(cell.piece) == nullptr) continue;
-            facts += "given(" + std::to_string(x) + ", " + std::to_string(y) + ", " + factName(cell.piece) + ").\n";
+            if (cell.given != 1 || cell.piece == PIECE_UNDECIDED) continue;
+            facts += "given(" + std::to_string(x) + ", " + std::to_string(y) + ", " + pieceWord(cell.piece) + ").\n";
         }
     }
     return facts;

@@ -119,16 +119,3 @@ void printTextPicture(const PuzzleState& state)
     for (const std::string& line : textPictureLines(state)) std::cout << line << '\n';
 }
 
-const char* toolPieceName(Piece piece)
-{
-    switch (piece) {
-    case PIECE_SEA: return "sea";
-    case PIECE_SINGLE: return "single";
-    case PIECE_TOP: return "top";
-    case PIECE_BOTTOM: return "bottom";
-    case PIECE_LEFT: return "left";
-    case PIECE_RIGHT: return "right";
-    case PIECE_MIDDLE: return "middle";
-    default: return "ship";
-    }
-}

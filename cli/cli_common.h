@@ -83,10 +83,6 @@ int answerEachPuzzle(const std::vector<std::string>& files,
 // (another path, a link, a hard link); reports it when it does.
 bool outputIsInputFile(const std::string& input, const std::string& output);
 
-// A piece as the tool's output names it: sea, single, top, bottom, left,
-// right, middle; ship for a ship cell of open shape.
-const char* toolPieceName(Piece piece);
-
 // Writes the board as the text picture, in UTF-8.
 void printTextPicture(const PuzzleState& state);
 

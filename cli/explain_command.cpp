@@ -64,7 +64,7 @@ int runExplain(const Arguments& arguments)
         if (step.cells.empty()) std::cout << "step " << number << ": - - - " << why << '\n';
         for (const DecidedCell& decided : step.cells) {
             std::cout << "step " << number << ": " << decided.cell.x << ' ' << decided.cell.y << ' '
-                      << toolPieceName(decided.piece) << ' ' << why << '\n';
+                      << pieceWord(decided.piece) << ' ' << why << '\n';
         }
     }
     std::cout << endText(explanation.end) << '\n';

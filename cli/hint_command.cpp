@@ -15,7 +15,7 @@ void printHint(const PuzzleSession& session)
         for (const BoardCell& cell : hint.wrong) std::cout << "wrong: " << cell.x << ' ' << cell.y << '\n';
         break;
     case Hint::Cell:
-        std::cout << "hint: " << hint.cell.x << ' ' << hint.cell.y << ' ' << toolPieceName(hint.piece) << '\n'
+        std::cout << "hint: " << hint.cell.x << ' ' << hint.cell.y << ' ' << pieceWord(hint.piece) << '\n'
                   << "reason: " << hintReasonName(hint) << ' ' << hintText(hint) << '\n';
         break;
     case Hint::Solved: std::cout << "solved\n"; break;

@@ -8,40 +8,31 @@
 
 #include "cli/cli_common.h"
 #include "cli/drawing_commands.h"
-#include "cli/offscreen_gui.h"
+#include "cli/puzzle_drawing.h"
 #include "view/board_painter.h"
 
 int drawPng(const Arguments& arguments)
 {
-    const auto read = readArguments(PNG_COMMAND, arguments, {FORCE_OPTION});
-    if (!read) return EXIT_USAGE_OR_FILE;
-    if (read->names.size() != 2) return usageError(PNG_COMMAND, "expects a puzzle file and an output file");
-    const std::string& output = read->names[1];
-    if (outputRefused(read->names[0], output, read->writeOptions())) return EXIT_USAGE_OR_FILE;
-    PuzzleState state;
-    PuzzleSession session(state);
-    if (!loadPuzzleOrReport(session, read->names[0])) return EXIT_USAGE_OR_FILE;
-    const PuzzleState& puzzle = session.puzzle();
-
-    const OffscreenGuiApplication application;  // the fonts need one
-
-    const ScreenSize client = fittedClientSize(puzzle, CLASSIC_DECORATION);
-    QImage image(client.width, client.height, QImage::Format_RGB32);
-    image.fill(toQColor(TEAL));
-    {
-        QPainter painter(&image);
-        paintView(painter, puzzle, session.preparePaint());
-    }
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    QImageWriter encoder(&png, "png");
-    if (!encoder.write(image)) {
-        reportError(output, "cannot encode the image (" + encoder.errorString().toStdString() + ")");
-        return EXIT_USAGE_OR_FILE;
-    }
-    if (auto error = writeFileSafely(output, Bytes(png.data().begin(), png.data().end()), read->writeOptions())) {
-        reportWriteFailure(output, *error);
-        return EXIT_USAGE_OR_FILE;
-    }
-    return EXIT_OK;
+    return drawPuzzleInto(PNG_COMMAND, arguments, [](PuzzleSession& session, const std::string& output, const WriteOptions& options) {
+        const PuzzleState& puzzle = session.puzzle();
+        const ScreenSize client = fittedClientSize(puzzle, CLASSIC_DECORATION);
+        QImage image(client.width, client.height, QImage::Format_RGB32);
+        image.fill(toQColor(TEAL));
+        {
+            QPainter painter(&image);
+            paintView(painter, puzzle, session.preparePaint());
+        }
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        QImageWriter encoder(&png, "png");
+        if (!encoder.write(image)) {
+            reportError(output, "cannot encode the image (" + encoder.errorString().toStdString() + ")");
+            return EXIT_USAGE_OR_FILE;
+        }
+        if (auto error = writeFileSafely(output, Bytes(png.data().begin(), png.data().end()), options)) {
+            reportWriteFailure(output, *error);
+            return EXIT_USAGE_OR_FILE;
+        }
+        return EXIT_OK;
+    });
 }

@@ -87,3 +87,20 @@ constexpr std::span<const ShapeNeighbour> shapeNeighbours(int piece)
     default: return {};
     }
 }
+
+// A piece in a word, as the tool's output and the benchmark's facts name it:
+// sea, single, top, bottom, left, right, middle; ship for a ship cell of
+// open shape.
+constexpr const char* pieceWord(int piece)
+{
+    switch (piece) {
+    case PIECE_SEA: return "sea";
+    case PIECE_SINGLE: return "single";
+    case PIECE_TOP: return "top";
+    case PIECE_BOTTOM: return "bottom";
+    case PIECE_LEFT: return "left";
+    case PIECE_RIGHT: return "right";
+    case PIECE_MIDDLE: return "middle";
+    default: return "ship";
+    }
+}
