@@ -74,11 +74,21 @@ bool scanLine(PieceAt pieceAt, int length, int clue, int remain, int k, LineRuns
 
 // How a run counts: a long slot can take a ship of the analysed length
 // (capacity: how many), a short one a ship one cell shorter, not more.
+// Ships of n cells each take n + 1 cells of a run, but the last, and n of
+// the line's: a long slot can take more ships when some are one cell
+// shorter (eight cells hold a ship of four and one of three), the
+// shorterRoom beyond its capacity.
 struct RunKind {
     bool longSlot = false;
     bool shortSlot = false;
     int capacity = 0;
+    int shorterRoom = 0;
 };
+
+int shipsThatFit(int runLength, int lineCap, int shipLength)
+{
+    return std::min((runLength + 1) / (shipLength + 1), lineCap / shipLength);
+}
 
 RunKind kindOf(const LineRuns& line, const Run& run, int k)
 {
@@ -90,9 +100,9 @@ RunKind kindOf(const LineRuns& line, const Run& run, int k)
     RunKind kind;
     if (avail >= shipLength) {
         kind.longSlot = true;
-        kind.capacity = 1;
-        if (line.cap >= 2 * shipLength && length >= 2 * shipLength + 1) ++kind.capacity;
-        if (line.cap >= 3 * shipLength && length >= 3 * shipLength + 2) ++kind.capacity;
+        // A run one cell shorter than the ship counts as one too.
+        kind.capacity = std::max(1, shipsThatFit(length, line.cap, shipLength));
+        kind.shorterRoom = std::max(0, shipsThatFit(length, line.cap, k) - kind.capacity);
     } else if (avail == k) {
         kind.shortSlot = true;
     }
@@ -101,8 +111,8 @@ RunKind kindOf(const LineRuns& line, const Run& run, int k)
 
 // The lowest bound the scanned unclued line could have had in place of the
 // one it was scanned with (its cap less its ship cells) and give the same
-// slots: every long slot still long with as many ships, every short slot
-// still short (only at that very cap). A line passed over for its low cap
+// slots: every long slot still long with as many ships and as much room
+// for shorter ones, every short slot still short (only at that very cap). A line passed over for its low cap
 // counts as one whose runs take no ship.
 int lowestBoundForSameSlots(const LineRuns& line, bool scanned, int k)
 {
@@ -111,14 +121,12 @@ int lowestBoundForSameSlots(const LineRuns& line, bool scanned, int k)
     int lowestCap = 0;
     for (int i = 0; i < line.count; ++i) {
         const Run& run = line.runs[i];
-        const int length = run.last - run.first + 1;
-        const int outside = line.lineShips - run.ships;
-        const int avail = line.cap - outside;
-        if (avail >= shipLength) {
-            lowestCap = std::max(lowestCap, shipLength + outside);
-            if (line.cap >= 2 * shipLength && length >= 2 * shipLength + 1) lowestCap = std::max(lowestCap, 2 * shipLength);
-            if (line.cap >= 3 * shipLength && length >= 3 * shipLength + 2) lowestCap = std::max(lowestCap, 3 * shipLength);
-        } else if (avail == k) {
+        const RunKind kind = kindOf(line, run, k);
+        if (kind.longSlot) {
+            lowestCap = std::max(lowestCap, shipLength + line.lineShips - run.ships);
+            if (kind.capacity >= 2) lowestCap = std::max(lowestCap, kind.capacity * shipLength);
+            if (kind.shorterRoom > 0) lowestCap = std::max(lowestCap, (kind.capacity + kind.shorterRoom) * k);
+        } else if (kind.shortSlot) {
             lowestCap = line.cap;
         }
     }
@@ -151,7 +159,7 @@ bool scanLineOf(const PuzzleState& state, int line, int k, LineRuns& runs)
 bool nothingToConclude(const SlotTotals& totals, int need, int needShorter)
 {
     return totals.independent >= need && totals.capacity > need &&
-           totals.capacity + totals.shortSlots > need + needShorter;
+           totals.capacity + totals.shortSlots + totals.shorterRoom > need + needShorter;
 }
 
 // Sets the independence of each long slot of a line against the slots of
@@ -171,8 +179,8 @@ void flagIndependence(LineSlots& line, const LineSlots& before, int shipLength)
                 if (other.independent) slot.independent = false;
             }
         }
-        if (slot.independent) ++line.totals.independent;
-        if (free) ++line.free;
+        if (slot.independent) line.totals.independent += slot.capacity;
+        if (free) line.free += slot.capacity;
     }
 }
 
@@ -185,8 +193,10 @@ LineSlots lineSlotsOf(const LineRuns& runs, bool scanned, const LineSlots& befor
         const Run& run = runs.runs[i];
         const RunKind kind = kindOf(runs, run, k);
         if (kind.longSlot) {
-            line.entries[line.count++] = {std::int8_t(run.last - run.first + 1), std::int8_t(run.last), true};
+            line.entries[line.count++] = {std::int8_t(run.last - run.first + 1), std::int8_t(run.last),
+                                          std::int8_t(kind.capacity), true};
             line.totals.capacity += kind.capacity;
+            line.totals.shorterRoom += kind.shorterRoom;
         } else if (kind.shortSlot) {
             ++line.totals.shortSlots;
         }
@@ -209,6 +219,7 @@ void addTotals(SlotTotals& sum, const SlotTotals& part, int sign)
     sum.independent += sign * part.independent;
     sum.capacity += sign * part.capacity;
     sum.shortSlots += sign * part.shortSlots;
+    sum.shorterRoom += sign * part.shorterRoom;
 }
 
 // The direction is a template argument so that the scan of the cells, the
@@ -378,13 +389,14 @@ void analyseSlots(PuzzleState& state, int k)
         }
         return;
     }
-    const int slots = counts.totals.capacity + counts.totals.shortSlots;
+    const int slots = counts.totals.capacity + counts.totals.shortSlots + counts.totals.shorterRoom;
     if (slots < need + needShorter) {
         raiseContradiction(state, {ContradictionKind::NoRoom, Lines::Columns, 0, {}, need + needShorter, 0, shipLength - 1});
         return;
     }
     if (slots != need + needShorter) return;
-    // Every slot of either table holds a ship of this length or one shorter.
+    // Every slot of either table takes as many ships of this length or one
+    // shorter as it can: one, in a slot shorter than two of them.
     for (const SlotTable* table : {&counts.longSlots, &counts.shortSlots}) {
         for (int i = 0; i < table->size; ++i) {
             const ShipSlot& slot = table->entries[i];
@@ -440,7 +452,7 @@ void SlotSummary::summariseLosses(const std::array<LineSlots, TABLE_SIZE>& summa
     for (int line = count; line >= 1; --line) {
         const SlotTotals& own = summary[line].totals;
         const Loss lineLoss{own.independent + nextIndependent + unsureLater, own.capacity,
-                            own.capacity + own.shortSlots};
+                            own.capacity + own.shortSlots + own.shorterRoom};
         loss[line] = lineLoss;
         highest.independent = std::max(highest.independent, lineLoss.independent);
         highest.capacity = std::max(highest.capacity, lineLoss.capacity);
@@ -458,8 +470,9 @@ bool SlotSummary::restsWithLosses(const Loss& columnLoss, const Loss& rowLoss) c
 {
     const int independent = totals_.independent - columnLoss.independent - rowLoss.independent;
     const int capacity = totals_.capacity - columnLoss.capacity - rowLoss.capacity;
-    const int withShort = totals_.capacity + totals_.shortSlots - columnLoss.capacityWithShort - rowLoss.capacityWithShort;
-    return nothingToConclude(SlotTotals{independent, capacity, withShort - capacity}, need_, needShorter_);
+    const int withShort = totals_.capacity + totals_.shortSlots + totals_.shorterRoom - columnLoss.capacityWithShort -
+                          rowLoss.capacityWithShort;
+    return nothingToConclude(SlotTotals{independent, capacity, withShort - capacity, 0}, need_, needShorter_);
 }
 
 bool SlotSummary::surelyRestsAfterSea(int x, int y) const

@@ -43,9 +43,10 @@ void analyseSlots(PuzzleState& state, int k);
 
 // The counts the analysis draws from a whole board, scanned to the end.
 struct SlotTotals {
-    int independent = 0;  // long slots that share no ship with a slot of the line before
+    int independent = 0;  // ships of the analysed length the long slots that share none with a slot of the line before can take
     int capacity = 0;     // ships of the analysed length the long slots can take
     int shortSlots = 0;   // slots that can take one cell less, not more
+    int shorterRoom = 0;  // ships one cell shorter the long slots can take beyond their capacity
     bool operator==(const SlotTotals&) const = default;
 };
 
@@ -54,12 +55,13 @@ struct SlotTotals {
 struct LineSlots {
     struct Slot {
         std::int8_t length, last;
+        std::int8_t capacity;  // ships of the analysed length
         bool independent;
     };
     std::array<Slot, MAX_LINE_SLOTS> entries;
     int count = 0;
     SlotTotals totals;
-    int free = 0;  // long slots that no slot of the line before can share a ship with
+    int free = 0;  // ships the long slots that no slot of the line before can share a ship with can take
 };
 
 // The slots a stable board offers the analysis of its longest kind, kept

@@ -77,7 +77,10 @@ void shipAddedToLine(PuzzleState& state, Lines lines, int line)
     LineTables t = lineTables(state, lines);
     const int value = t.remain[line];
     if (value == 0 || value == UNCLUED_BASE) {
-        const ContradictionKind kind = value == 0 ? ContradictionKind::OverNumber : ContradictionKind::UnnumberedFull;
+        // A line without a number whose bound the line sums made exact
+        // reaches 0, not UNCLUED_BASE: it has no number to go over.
+        const ContradictionKind kind = value == 0 && t.clue[line] != NO_CLUE ? ContradictionKind::OverNumber
+                                                                             : ContradictionKind::UnnumberedFull;
         raiseContradiction(state, {kind, lines, line, {}, t.clue[line]});
     } else if (value < UNCLUED_BASE) {
         t.remain[line] = value - 1;

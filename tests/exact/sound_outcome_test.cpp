@@ -91,7 +91,9 @@ TEST(SoundOutcome, TrueAnswersStayAndFalseOnesAreMended)
 }
 
 // Puzzles on which the deductions' own answer is false: a solved board that
-// breaks a line number, and "not valid" on a puzzle with solutions.
+// breaks a line number. (On 6 x 6 seed 67 they said "not valid" though it
+// has solutions, counting one ship to a run where a ship and a shorter one
+// fit; now they answer it truly.)
 TEST(SoundOutcome, MendsTheReportedPuzzles)
 {
     struct Reported {
@@ -100,7 +102,11 @@ TEST(SoundOutcome, MendsTheReportedPuzzles)
         int uncluedLines;
         int deducedStatus;
     };
-    for (const Reported& reported : {Reported{7, 7, 34, 3, STATUS_NONE}, Reported{6, 6, 67, 0, STATUS_INVALID}}) {
+    const PuzzleState once = generatePuzzle(withDefaultFleet(6, 6, 67, 0)).value().puzzle;
+    PuzzleState answered = once;
+    autoSolve(answered);
+    EXPECT_EQ(outcomeFault(once, answered, false), std::nullopt);
+    for (const Reported& reported : {Reported{7, 7, 34, 3, STATUS_NONE}}) {
         const PuzzleState composed =
             generatePuzzle(withDefaultFleet(reported.width, reported.height, reported.seed, reported.uncluedLines))
                 .value()

@@ -92,6 +92,59 @@ TEST(AnalyseLargestSlots, SlotsJustEnoughForTwoKindsMarkTheShorterOverlap)
     }
 }
 
+// A board of sea but for runs in the columns listed, from row 1 down.
+struct LongRun {
+    int column, length, clue;
+};
+
+PuzzleState seaBut(int size, const std::vector<LongRun>& runs, FleetCounts fleet)
+{
+    Picture picture(std::size_t(size), std::string(std::size_t(size), '~'));
+    Clues columns(std::size_t(size), 0);
+    for (const LongRun& run : runs) {
+        columns[std::size_t(run.column - 1)] = run.clue;
+        for (int y = 1; y <= run.length; ++y) picture[std::size_t(y - 1)][std::size_t(run.column - 1)] = '.';
+    }
+    PuzzleState state = makePuzzle(picture, fleet, columns);
+    buildWorkingState(state);
+    return state;
+}
+
+// A run takes as many ships as fit in it, not one of each kind: the
+// analysis finds no contradiction where they fit, and marks only what every
+// way of placing them covers.
+struct RoomCase {
+    const char* what;
+    int size;
+    std::vector<LongRun> runs;
+    FleetCounts fleet;
+    std::vector<BoardCell> ships;  // the cells the analysis marks
+};
+
+void PrintTo(const RoomCase& c, std::ostream* out) { *out << c.what; }
+
+class RoomForEveryShip : public ::testing::TestWithParam<RoomCase> {};
+
+TEST_P(RoomForEveryShip, NoContradictionWhereTheShipsFit)
+{
+    const RoomCase& c = GetParam();
+    PuzzleState state = seaBut(c.size, c.runs, c.fleet);
+    Picture expected = boardPicture(state);
+    for (const BoardCell& cell : c.ships) expected[std::size_t(cell.y - 1)][std::size_t(cell.x - 1)] = 'x';
+    analyseLargestSlots(state);
+    EXPECT_EQ(state.solveStatus, STATUS_NONE);
+    EXPECT_EQ(boardPicture(state), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoomForEveryShip,
+    ::testing::Values(
+        // Eight cells hold the four-cell ship and a cruiser, five cells the
+        // other cruiser, which covers their middle.
+        RoomCase{"ship and a shorter one in one run", 10, {{5, 8, 7}, {8, 5, 4}}, {0, 0, 2, 1, 0}, {{8, 3}}},
+        RoomCase{"two cruisers in one run", 10, {{5, 7, 6}}, {0, 0, 2, 0, 0}, {}},
+        RoomCase{"four cruisers in one run", 15, {{5, 15, 12}}, {0, 0, 4, 0, 0}, {}}));
+
 // Runs in three neighbouring columns: the first makes the second
 // dependent, so the third is independent again. Sea splitting the first run
 // into cells too few for a slot frees the second, which takes the third's
@@ -151,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The long run of column 1, cut short, takes both slots of column 2.
         ChainLoss{"next column",
                   {".~~.~", "..~.~", "..~.~", "..~.~", ".~~.~", "..~.~", "..~.~", "..~.~", ".~~.~", "~~~~~"},
-                  {4, 4, 0, 8, 0},
+                  {4, 4, 0, 4, 0},
                   {0, 0, 0, 3, 0},
                   1, 8},
         // Column 1's slot goes; column 2's, free again, takes both of column 3's.

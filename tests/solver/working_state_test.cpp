@@ -31,8 +31,12 @@ TEST(BuildWorkingState, UncluedColumnTakesNothingWhenTheCluesAskForEveryShipCell
     buildWorkingState(state);
     EXPECT_EQ(state.colRemain[4], 0);  // 100, made exact by the line sums
     EXPECT_EQ(state.solveStatus, STATUS_NONE);
+    ContradictionNote note;
+    const ContradictionScope noting(note);
     markShip(state, 4, 2);
     EXPECT_EQ(state.solveStatus, STATUS_INVALID);
+    ASSERT_TRUE(note.first());
+    EXPECT_EQ(note.first()->kind, ContradictionKind::UnnumberedFull);  // it has no number to go over
 }
 
 TEST(BuildWorkingState, ShipInUncluedColumnLowersEveryUncluedBound)
