@@ -402,6 +402,9 @@ Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, con
         if (levelCounts) {
             if (judge(fewer, hidden, judged) == Step::Stopped) return Step::Stopped;
             if (!judged.solved) continue;
+            // Solved by forced steps alone, the hidden fleet is the one
+            // solution: no question needed.
+            if (judged.counted.forcedOnly) unique = ExactAnswer::NoSolution;
         }
         if (unique == ExactAnswer::Stopped) {
             unique = anotherSolution(fewer, hidden, another, TAKE_AWAY_CONFLICTS);

@@ -83,6 +83,9 @@ CountedSolve countSolveSteps(const ComposedPuzzle& puzzle, const DeductionLimits
         counted.end,
         [&](const DeductionStep& step, const PuzzleState& before, const PuzzleState& after) {
             counter(step, before, after);
+            if (step.completedBoard || (step.kind == StepKind::Placement && !step.coversCells)) {
+                counted.forcedOnly = false;
+            }
             counted.aboveHighest = difficultyLevel(counter.counts(), puzzle.width * puzzle.height) > highest;
             return !counted.aboveHighest;
         },

@@ -53,6 +53,9 @@ struct CountedSolve {
     bool aboveHighest = false;  // ended early
     // Cancelled, or gave up at the limits' placements: the rest means nothing.
     std::optional<StopReason> stopped;
+    // Every step decided what the puzzle forces: none kept an assumption
+    // because it completed the board. A board solved so is the only solution.
+    bool forcedOnly = true;
 };
 
 CountedSolve countSolveSteps(const ComposedPuzzle& puzzle, const DeductionLimits& limits = {},
