@@ -455,9 +455,16 @@ Maker::Step Maker::compose(const CellTable& hidden, int givenAllowed, std::optio
     }
     Judged judged;
     if (step == Step::Done) step = judge(puzzle, hidden, judged);
-    if (step == Step::Done && !judged.solved && options_.level < DifficultyLevel::Hard) {
-        step = giveUntilNotAbove(puzzle, hidden, givenAllowed);
-        if (step == Step::Done) step = takeAway(puzzle, hidden, another, givenCluesOf(puzzle), TakeAwayWhen::Solved);
+    if (step == Step::Done && !judged.solved) {
+        // From むずかしい up nothing is given later, and taking numbers away
+        // makes no puzzle the deductions leave unsolved solved: the
+        // placement is done with.
+        if (options_.level >= DifficultyLevel::Hard) {
+            step = Step::Failed;
+        } else {
+            step = giveUntilNotAbove(puzzle, hidden, givenAllowed);
+            if (step == Step::Done) step = takeAway(puzzle, hidden, another, givenCluesOf(puzzle), TakeAwayWhen::Solved);
+        }
     }
     if (step == Step::Done && options_.level == DifficultyLevel::Expert && judged.solved &&
         judged.level != DifficultyLevel::Expert) {

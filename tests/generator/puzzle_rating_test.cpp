@@ -51,6 +51,22 @@ TEST(PuzzleRating, PuzzlesThatCannotBeRatedSaySo)
     EXPECT_EQ(ratePuzzle(composedPart(makePuzzle(Picture(5, "....."), {0, 0, 0, 0, 3}))).end, DeductionsEnd::NotUnique);
 }
 
+// The maker takes a solve by forced steps alone as the proof of the one
+// solution: a trial that completed the board proves nothing.
+TEST(PuzzleRating, CountedSolveTellsForcedStepsFromAKeptAssumption)
+{
+    const PuzzleState numbered = makePuzzle(Picture(5, "....."), {1, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 1, 0, 0, 0});
+    const CountedSolve forced = countSolveSteps(composedPart(numbered));
+    EXPECT_EQ(forced.end.unknownCells, 0);
+    EXPECT_TRUE(forced.forcedOnly);
+
+    // No number: assumed a ship, the first cell completes the board; so
+    // would any other.
+    const CountedSolve kept = countSolveSteps(composedPart(makePuzzle(Picture(5, "....."), {1, 0, 0, 0, 0})));
+    EXPECT_EQ(kept.end.unknownCells, 0);
+    EXPECT_FALSE(kept.forcedOnly);
+}
+
 TEST(PuzzleRating, NamesGoBothWays)
 {
     for (const DifficultyLevel level :
