@@ -84,6 +84,20 @@ void give(ComposedPuzzle& puzzle, const CellTable& hidden, Place place)
     puzzle.cells[place.x][place.y] = Cell{hidden[place.x][place.y].piece, 1};
 }
 
+// The puzzle with every cell the board decided as sea or a ship piece
+// given: a smaller question with the same answers where every solution
+// agrees with the board.
+ComposedPuzzle withDecidedCells(ComposedPuzzle puzzle, const CellTable& board)
+{
+    for (int x = 1; x <= puzzle.width; ++x) {
+        for (int y = 1; y <= puzzle.height; ++y) {
+            const Piece piece = board[x][y].piece;
+            if (piece == PIECE_SEA || isShapedPiece(piece)) puzzle.cells[x][y] = Cell{piece, 1};
+        }
+    }
+    return puzzle;
+}
+
 void takeAwayClue(ComposedPuzzle& puzzle, const Clue& clue)
 {
     switch (clue.kind) {
@@ -407,7 +421,9 @@ Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, con
             if (judged.counted.forcedOnly) unique = ExactAnswer::NoSolution;
         }
         if (unique == ExactAnswer::Stopped) {
-            unique = anotherSolution(fewer, hidden, another, TAKE_AWAY_CONFLICTS);
+            // Another solution would agree with what the deductions forced.
+            const ComposedPuzzle asked = levelCounts ? withDecidedCells(fewer, judged.counted.forcedBoard) : fewer;
+            unique = anotherSolution(asked, hidden, another, TAKE_AWAY_CONFLICTS);
             if (isCancelled(cancel_)) return Step::Stopped;
             // With every number such a question comes to an end well
             // within the limit, but on a fleet that fills the board tightly.

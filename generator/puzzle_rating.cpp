@@ -83,13 +83,15 @@ CountedSolve countSolveSteps(const ComposedPuzzle& puzzle, const DeductionLimits
         counted.end,
         [&](const DeductionStep& step, const PuzzleState& before, const PuzzleState& after) {
             counter(step, before, after);
-            if (step.completedBoard || (step.kind == StepKind::Placement && !step.coversCells)) {
+            if (counted.forcedOnly && (step.completedBoard || (step.kind == StepKind::Placement && !step.coversCells))) {
                 counted.forcedOnly = false;
+                counted.forcedBoard = before.cells;
             }
             counted.aboveHighest = difficultyLevel(counter.counts(), puzzle.width * puzzle.height) > highest;
             return !counted.aboveHighest;
         },
         bounded);
+    if (counted.forcedOnly) counted.forcedBoard = counted.end.cells;
     if (highest < DifficultyLevel::Expert && counted.stopped == StopReason::GaveUp) counted.aboveHighest = true;
     if (counted.aboveHighest) counted.stopped.reset();
     counted.steps = counter.counts();

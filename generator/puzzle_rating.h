@@ -56,6 +56,9 @@ struct CountedSolve {
     // Every step decided what the puzzle forces: none kept an assumption
     // because it completed the board. A board solved so is the only solution.
     bool forcedOnly = true;
+    // What the forced steps decided: the board before the first kept
+    // assumption, or the end. Every solution agrees with it.
+    CellTable forcedBoard{};
 };
 
 CountedSolve countSolveSteps(const ComposedPuzzle& puzzle, const DeductionLimits& limits = {},
