@@ -46,6 +46,8 @@ constexpr long FIRST_LOOK_CONFLICTS = 200;
 // placement that needs twice the cells its puzzle may give is given up too.
 constexpr long GIVE_CONFLICTS = 5000;
 constexpr int SLOW_PLACEMENTS = 2;
+// Orders of taking the given cells away a むずかしい placement tries.
+constexpr int HARD_ORDERS = 3;
 // With fewer numbers, a quarter of the lines lose theirs (each one a solve
 // of the puzzle to see that the deductions still solve it at the level).
 constexpr int NUMBERS_PER_TAKEN = 4;
@@ -464,13 +466,22 @@ Maker::Step Maker::compose(const CellTable& hidden, int givenAllowed, std::optio
         step = judge(puzzle, hidden, early);
         if (step == Step::Done && early.counted.aboveHighest) step = Step::Failed;
     }
-    if (step == Step::Done) step = takeAway(puzzle, hidden, another, givenCluesOf(puzzle), TakeAwayWhen::Unique);
-    // From むずかしい up nothing is given later: past the allowance already, the placement is done with.
-    if (step == Step::Done && options_.level >= DifficultyLevel::Hard && givenCellCount(puzzle) > givenAllowed) {
-        step = Step::Failed;
-    }
+    // The cells given make a puzzle of one solution; which of them it
+    // needs depends on the order they are taken away in, and a むずかしい
+    // puzzle that needs the placement search after one order may not after
+    // another: cheaper than a new placement.
+    const ComposedPuzzle given = puzzle;
     Judged judged;
-    if (step == Step::Done) step = judge(puzzle, hidden, judged);
+    for (int order = 1;; ++order) {
+        if (step == Step::Done) step = takeAway(puzzle, hidden, another, givenCluesOf(puzzle), TakeAwayWhen::Unique);
+        // From むずかしい up nothing is given later: past the allowance already, the placement is done with.
+        if (step == Step::Done && options_.level >= DifficultyLevel::Hard && givenCellCount(puzzle) > givenAllowed) {
+            step = Step::Failed;
+        }
+        if (step == Step::Done) step = judge(puzzle, hidden, judged);
+        if (step != Step::Done || judged.solved || options_.level != DifficultyLevel::Hard || order == HARD_ORDERS) break;
+        puzzle = given;
+    }
     if (step == Step::Done && !judged.solved) {
         // From むずかしい up nothing is given later, and taking numbers away
         // makes no puzzle the deductions leave unsolved solved: the
