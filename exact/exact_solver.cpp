@@ -3,6 +3,8 @@
 // beyond its ends; no two diagonal neighbours both ships; every ship cell
 // inside a placement; the fleet's count of ships per length, counted over
 // 2 x 2 blocks; and per line a totalizer whose outputs state its number.
+// With the puzzle's conditions fixed, the placements they rule out on their
+// own have no variable.
 #include "exact/exact_solver.h"
 
 #include <algorithm>
@@ -22,9 +24,28 @@ namespace {
 
 constexpr int MAX_SHIP_LENGTH = FLEET_KINDS;
 
+// Whether a ship of `length` from (x, y) on, one cell further by (dx, dy)
+// each, may lie on a solution of the puzzle: the line it lies along has no
+// number or one of at least its length, and none of its cells is on a line
+// numbered 0 or a given sea cell.
+bool conditionsAllowShip(const ComposedPuzzle& puzzle, int length, int x, int y, int dx, int dy)
+{
+    const int along = dy == 0 ? puzzle.rowClue[y] : puzzle.colClue[x];
+    if (length > 1 && along != NO_CLUE && along < length) return false;
+    for (int i = 0; i < length; ++i) {
+        const int cx = x + dx * i;
+        const int cy = y + dy * i;
+        const Cell& cell = puzzle.cells[cx][cy];
+        if (puzzle.colClue[cx] == 0 || puzzle.rowClue[cy] == 0 || (cell.given == 1 && cell.piece == PIECE_SEA)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-ExactSolver::ExactSolver(const ComposedPuzzle& puzzle, const CancelToken* cancel)
+ExactSolver::ExactSolver(const ComposedPuzzle& puzzle, const CancelToken* cancel, PuzzleConditionsAre conditions)
     : sat_(cancel),
       width_(std::clamp(puzzle.width, 1, MAX_BOARD_SIZE)),
       height_(std::clamp(puzzle.height, 1, MAX_BOARD_SIZE))
@@ -32,7 +53,7 @@ ExactSolver::ExactSolver(const ComposedPuzzle& puzzle, const CancelToken* cancel
     for (int x = 1; x <= width_; ++x) {
         for (int y = 1; y <= height_; ++y) ship_[x][y] = sat_.newVariable();
     }
-    encodeShips(puzzle);
+    encodeShips(puzzle, conditions);
 
     // A sum the counters would refute only after a long search.
     const int shipCells = puzzle.shipCells();
@@ -41,6 +62,7 @@ ExactSolver::ExactSolver(const ComposedPuzzle& puzzle, const CancelToken* cancel
         puzzleConditions_.literals.push_back(sat_.falseLiteral());
     }
     puzzleConditions_ += conditionsOf(puzzle);
+    if (conditions == PuzzleConditionsAre::Fixed) fix(puzzleConditions_);
 }
 
 Conditions ExactSolver::conditionsOf(const ComposedPuzzle& puzzle)
@@ -105,7 +127,7 @@ int ExactSolver::anyOf(const std::vector<int>& literals)
     return any;
 }
 
-void ExactSolver::encodeShips(const ComposedPuzzle& puzzle)
+void ExactSolver::encodeShips(const ComposedPuzzle& puzzle, PuzzleConditionsAre conditions)
 {
     for (int x = 1; x < width_; ++x) {
         for (int y = 1; y < height_; ++y) {
@@ -130,6 +152,9 @@ void ExactSolver::encodeShips(const ComposedPuzzle& puzzle)
                     const int dx = vertical ? 0 : 1;
                     const int dy = vertical ? 1 : 0;
                     if (x + dx * (length - 1) > width_ || y + dy * (length - 1) > height_) continue;
+                    if (conditions == PuzzleConditionsAre::Fixed && !conditionsAllowShip(puzzle, length, x, y, dx, dy)) {
+                        continue;
+                    }
                     std::vector<int> definition{-ship(x - dx, y - dy), -ship(x + dx * length, y + dy * length)};
                     if (length == 1) definition.insert(definition.end(), {-ship(x, y - 1), -ship(x, y + 1)});
                     for (int i = 0; i < length; ++i) definition.push_back(ship(x + dx * i, y + dy * i));

@@ -26,16 +26,27 @@ struct Conditions {
 };
 Conditions operator+(Conditions a, const Conditions& b);
 
+// Whether the line numbers and given cells of the solver's puzzle are
+// conditions that a query may ask for (puzzleConditions()), or rules that
+// hold in every answer.
+enum class PuzzleConditionsAre : std::uint8_t { AskedFor, Fixed };
+
 class ExactSolver {
 public:
     // Encodes the board size and the fleet counts of `puzzle` as fixed
     // rules: ships are straight runs of 1 to 5 cells, none touches another,
     // not even at a corner, and the fleet's counts hold (counts that cannot
     // fit leave no solution). The puzzle's line numbers and given cells are
-    // not rules but the conditions puzzleConditions() returns. A query
-    // stops soon after the token (when there is one) is cancelled: the
-    // token is the one thing another thread may touch while the solver works.
-    explicit ExactSolver(const ComposedPuzzle& puzzle, const CancelToken* cancel = nullptr);
+    // not rules but the conditions puzzleConditions() returns, unless they
+    // are Fixed: then they hold in every answer, as fix(puzzleConditions())
+    // makes them, and the encoding leaves out each ship placement they rule
+    // out on their own (a ship longer than the number of the line it lies
+    // along, a ship on a line numbered 0 or on a given sea cell), as a
+    // grounder would: CaDiCaL searches a smaller problem. A query stops
+    // soon after the token (when there is one) is cancelled: the token is
+    // the one thing another thread may touch while the solver works.
+    explicit ExactSolver(const ComposedPuzzle& puzzle, const CancelToken* cancel = nullptr,
+                         PuzzleConditionsAre conditions = PuzzleConditionsAre::AskedFor);
 
     // Every line number and every given cell of the puzzle the solver was
     // made for. When
@@ -105,7 +116,7 @@ private:
     int anyOf(const std::vector<int>& literals);
     int impliesAll(const std::vector<int>& literals);
     int shapeLiteral(int x, int y, int piece);
-    void encodeShips(const ComposedPuzzle& puzzle);
+    void encodeShips(const ComposedPuzzle& puzzle, PuzzleConditionsAre conditions);
     Conditions lineCount(std::vector<int>& atLeast, const std::vector<int>& cells, int count);
 
     SatSolver sat_;

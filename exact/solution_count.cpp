@@ -8,8 +8,7 @@
 SolutionCount countExactSolutions(const ComposedPuzzle& puzzle, int limit, const CancelToken* cancel)
 {
     SolutionCount count;
-    ExactSolver exact(puzzle, cancel);
-    exact.fix(exact.puzzleConditions());
+    ExactSolver exact(puzzle, cancel, PuzzleConditionsAre::Fixed);
     while (int(count.solutions.size()) < limit) {
         const ExactAnswer answer = exact.solve({});
         if (answer == ExactAnswer::Stopped) count.stopped = exact.stopReason();
