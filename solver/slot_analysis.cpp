@@ -74,10 +74,12 @@ bool scanLine(PieceAt pieceAt, int length, int clue, int remain, int k, LineRuns
 
 // How a run counts: a long slot can take a ship of the analysed length
 // (capacity: how many), a short one a ship one cell shorter, not more.
-// Ships of n cells each take n + 1 cells of a run, but the last, and n of
-// the line's: a long slot can take more ships when some are one cell
-// shorter (eight cells hold a ship of four and one of three), the
-// shorterRoom beyond its capacity.
+// Ships of n cells each take n + 1 cells of a run but the last: a long run
+// takes more than three ships when the line can take three, and more ships
+// when some are one cell shorter (eight cells hold a ship of four and one
+// of three), the shorterRoom beyond its capacity. These two counts go by
+// the run's length alone, so that a line's bound changes no more of the
+// counts than it did.
 struct RunKind {
     bool longSlot = false;
     bool shortSlot = false;
@@ -85,10 +87,7 @@ struct RunKind {
     int shorterRoom = 0;
 };
 
-int shipsThatFit(int runLength, int lineCap, int shipLength)
-{
-    return std::min((runLength + 1) / (shipLength + 1), lineCap / shipLength);
-}
+int shipsThatFit(int runLength, int shipLength) { return (runLength + 1) / (shipLength + 1); }
 
 RunKind kindOf(const LineRuns& line, const Run& run, int k)
 {
@@ -100,9 +99,12 @@ RunKind kindOf(const LineRuns& line, const Run& run, int k)
     RunKind kind;
     if (avail >= shipLength) {
         kind.longSlot = true;
-        // A run one cell shorter than the ship counts as one too.
-        kind.capacity = std::max(1, shipsThatFit(length, line.cap, shipLength));
-        kind.shorterRoom = std::max(0, shipsThatFit(length, line.cap, k) - kind.capacity);
+        kind.capacity = 1;
+        if (line.cap >= 2 * shipLength && length >= 2 * shipLength + 1) ++kind.capacity;
+        if (line.cap >= 3 * shipLength && length >= 3 * shipLength + 2) {
+            kind.capacity = std::max(3, shipsThatFit(length, shipLength));
+        }
+        kind.shorterRoom = std::max(0, shipsThatFit(length, k) - kind.capacity);
     } else if (avail == k) {
         kind.shortSlot = true;
     }
@@ -111,8 +113,9 @@ RunKind kindOf(const LineRuns& line, const Run& run, int k)
 
 // The lowest bound the scanned unclued line could have had in place of the
 // one it was scanned with (its cap less its ship cells) and give the same
-// slots: every long slot still long with as many ships and as much room
-// for shorter ones, every short slot still short (only at that very cap). A line passed over for its low cap
+// slots: every long slot still long with as many ships (its room for
+// shorter ones goes by its length), every short slot still short (only at
+// that very cap). A line passed over for its low cap
 // counts as one whose runs take no ship.
 int lowestBoundForSameSlots(const LineRuns& line, bool scanned, int k)
 {
@@ -124,8 +127,7 @@ int lowestBoundForSameSlots(const LineRuns& line, bool scanned, int k)
         const RunKind kind = kindOf(line, run, k);
         if (kind.longSlot) {
             lowestCap = std::max(lowestCap, shipLength + line.lineShips - run.ships);
-            if (kind.capacity >= 2) lowestCap = std::max(lowestCap, kind.capacity * shipLength);
-            if (kind.shorterRoom > 0) lowestCap = std::max(lowestCap, (kind.capacity + kind.shorterRoom) * k);
+            if (kind.capacity >= 2) lowestCap = std::max(lowestCap, std::min(kind.capacity, 3) * shipLength);
         } else if (kind.shortSlot) {
             lowestCap = line.cap;
         }
