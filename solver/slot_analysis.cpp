@@ -83,11 +83,23 @@ bool scanLine(PieceAt pieceAt, int length, int clue, int remain, int k, LineRuns
 struct RunKind {
     bool longSlot = false;
     bool shortSlot = false;
-    int capacity = 0;
-    int shorterRoom = 0;
+    std::int8_t capacity = 0;  // small: the kind of every run of every scan is returned in a register
+    std::int8_t shorterRoom = 0;
 };
 
-int shipsThatFit(int runLength, int shipLength) { return (runLength + 1) / (shipLength + 1); }
+// (runLength + 1) / (shipLength + 1), looked up: the analysis asks it for
+// every long run of every scan, and a division is slow.
+constexpr auto SHIPS_THAT_FIT = [] {
+    std::array<std::array<std::int8_t, MAX_SHIP_LENGTH + 1>, MAX_BOARD_SIZE + 1> table{};
+    for (int runLength = 0; runLength <= MAX_BOARD_SIZE; ++runLength) {
+        for (int shipLength = 1; shipLength <= MAX_SHIP_LENGTH; ++shipLength) {
+            table[std::size_t(runLength)][std::size_t(shipLength)] = std::int8_t((runLength + 1) / (shipLength + 1));
+        }
+    }
+    return table;
+}();
+
+int shipsThatFit(int runLength, int shipLength) { return SHIPS_THAT_FIT[std::size_t(runLength)][std::size_t(shipLength)]; }
 
 RunKind kindOf(const LineRuns& line, const Run& run, int k)
 {
@@ -99,12 +111,11 @@ RunKind kindOf(const LineRuns& line, const Run& run, int k)
     RunKind kind;
     if (avail >= shipLength) {
         kind.longSlot = true;
-        kind.capacity = 1;
-        if (line.cap >= 2 * shipLength && length >= 2 * shipLength + 1) ++kind.capacity;
-        if (line.cap >= 3 * shipLength && length >= 3 * shipLength + 2) {
-            kind.capacity = std::max(3, shipsThatFit(length, shipLength));
-        }
-        kind.shorterRoom = std::max(0, shipsThatFit(length, k) - kind.capacity);
+        int capacity = 1;
+        if (line.cap >= 2 * shipLength && length >= 2 * shipLength + 1) ++capacity;
+        if (line.cap >= 3 * shipLength && length >= 3 * shipLength + 2) capacity = std::max(3, shipsThatFit(length, shipLength));
+        kind.capacity = std::int8_t(capacity);
+        kind.shorterRoom = std::int8_t(std::max(0, shipsThatFit(length, k) - capacity));
     } else if (avail == k) {
         kind.shortSlot = true;
     }
@@ -127,7 +138,7 @@ int lowestBoundForSameSlots(const LineRuns& line, bool scanned, int k)
         const RunKind kind = kindOf(line, run, k);
         if (kind.longSlot) {
             lowestCap = std::max(lowestCap, shipLength + line.lineShips - run.ships);
-            if (kind.capacity >= 2) lowestCap = std::max(lowestCap, std::min(kind.capacity, 3) * shipLength);
+            if (kind.capacity >= 2) lowestCap = std::max(lowestCap, std::min(int(kind.capacity), 3) * shipLength);
         } else if (kind.shortSlot) {
             lowestCap = line.cap;
         }
@@ -196,7 +207,7 @@ LineSlots lineSlotsOf(const LineRuns& runs, bool scanned, const LineSlots& befor
         const RunKind kind = kindOf(runs, run, k);
         if (kind.longSlot) {
             line.entries[line.count++] = {std::int8_t(run.last - run.first + 1), std::int8_t(run.last),
-                                          std::int8_t(kind.capacity), true};
+                                          kind.capacity, true};
             line.totals.capacity += kind.capacity;
             line.totals.shorterRoom += kind.shorterRoom;
         } else if (kind.shortSlot) {
