@@ -83,7 +83,7 @@ CountedSolve countSolveSteps(const ComposedPuzzle& puzzle, const DeductionLimits
         counted.end,
         [&](const DeductionStep& step, const PuzzleState& before, const PuzzleState& after) {
             counter(step, before, after);
-            if (counted.forcedOnly && (step.completedBoard || (step.kind == StepKind::Placement && !step.coversCells))) {
+            if (counted.forcedOnly && keepsCompletingAssumption(step)) {
                 counted.forcedOnly = false;
                 counted.forcedBoard = before.cells;
             }

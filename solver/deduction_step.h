@@ -66,4 +66,12 @@ struct DeductionStep {
 
 // Sees each step with the board before and after it; false stops the solve
 // (StopReason::Cancelled).
+// Whether the step kept an assumption because it completed the board (a
+// one-cell trial, the placement that completed it), not because the other
+// way failed: it does not show that the board is the only solution.
+inline bool keepsCompletingAssumption(const DeductionStep& step)
+{
+    return step.completedBoard || (step.kind == StepKind::Placement && !step.coversCells);
+}
+
 using StepVisitor = std::function<bool(const DeductionStep& step, const PuzzleState& before, const PuzzleState& after)>;

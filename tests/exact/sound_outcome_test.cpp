@@ -90,35 +90,26 @@ TEST(SoundOutcome, TrueAnswersStayAndFalseOnesAreMended)
     EXPECT_GE(mended, 20);
 }
 
-// Puzzles on which the deductions' own answer is false: a solved board that
-// breaks a line number. (On 6 x 6 seed 67 they said "not valid" though it
-// has solutions, counting one ship to a run where a ship and a shorter one
-// fit; now they answer it truly.)
+// A puzzle on which the deductions' own answer is false: a solved board
+// that breaks a line number (7 x 7 seed 34, three lines without a number).
+// On 6 x 6 seed 67 they said "not valid" though it has solutions, counting
+// one ship to a run where a ship and a shorter one fit; now they answer it
+// truly.
 TEST(SoundOutcome, MendsTheReportedPuzzles)
 {
-    struct Reported {
-        int width, height;
-        std::uint64_t seed;
-        int uncluedLines;
-        int deducedStatus;
-    };
     const PuzzleState once = generatePuzzle(withDefaultFleet(6, 6, 67, 0)).value().puzzle;
     PuzzleState answered = once;
     autoSolve(answered);
     EXPECT_EQ(outcomeFault(once, answered, false), std::nullopt);
-    for (const Reported& reported : {Reported{7, 7, 34, 3, STATUS_NONE}}) {
-        const PuzzleState composed =
-            generatePuzzle(withDefaultFleet(reported.width, reported.height, reported.seed, reported.uncluedLines))
-                .value()
-                .puzzle;
-        PuzzleState deduced = composed;
-        autoSolve(deduced);
-        ASSERT_EQ(deduced.solveStatus, reported.deducedStatus);
-        ASSERT_NE(outcomeFault(composed, deduced, false), std::nullopt);
-        PuzzleState sound = composed;
-        solveComposedPuzzle(sound);
-        EXPECT_EQ(outcomeFault(composed, sound, true), std::nullopt) << reported.seed;
-    }
+
+    const PuzzleState composed = generatePuzzle(withDefaultFleet(7, 7, 34, 3)).value().puzzle;
+    PuzzleState deduced = composed;
+    autoSolve(deduced);
+    ASSERT_EQ(deduced.solveStatus, STATUS_NONE);
+    ASSERT_NE(outcomeFault(composed, deduced, false), std::nullopt);
+    PuzzleState sound = composed;
+    solveComposedPuzzle(sound);
+    EXPECT_EQ(outcomeFault(composed, sound, true), std::nullopt);
 }
 
 // The deductions' state made by hand, to reach each branch of the mend.
