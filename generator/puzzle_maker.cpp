@@ -48,9 +48,15 @@ constexpr long GIVE_CONFLICTS = 5000;
 constexpr int SLOW_PLACEMENTS = 2;
 // Orders of taking the given cells away a むずかしい placement tries.
 constexpr int HARD_ORDERS = 3;
-// With fewer numbers, a quarter of the lines lose theirs (each one a solve
-// of the puzzle to see that the deductions still solve it at the level).
+// With fewer numbers, up to a quarter of the lines lose theirs (each one
+// tried a solve of the puzzle to see that the deductions still solve it at
+// the level).
 constexpr int NUMBERS_PER_TAKEN = 4;
+// Clues taken away up to a quota are tried until this many in a row must
+// stay: by then the puzzle seldom gives up another, and each one tried
+// costs a solve (on 20 x 20 boards fewer than a quarter of the numbers
+// tried after four in a row stayed could go, against over 40 % before).
+constexpr int STAYING_IN_A_ROW = 4;
 // The deductions' placement search gives up past this many placements.
 constexpr int MOST_PLACEMENTS = 50;
 
@@ -394,11 +400,15 @@ Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, con
     shuffle(clues, random_);
     enterStage(MakerStage::TakingAway, int(clues.size()));
     // Every clue tried where the level counts is a solve and may be a long
-    // question: with a quota, no more than twice as many are tried.
-    if (mostTaken != INT_MAX && clues.size() > std::size_t(2 * mostTaken)) clues.resize(std::size_t(2 * mostTaken));
+    // question: with a quota, no more than twice as many are tried, and
+    // none after STAYING_IN_A_ROW in a row stayed.
+    const bool quota = mostTaken != INT_MAX;
+    if (quota && clues.size() > std::size_t(2 * mostTaken)) clues.resize(std::size_t(2 * mostTaken));
     int taken = 0;
+    int stayedInARow = 0;
     for (const Clue& clue : clues) {
-        if (taken == mostTaken) break;
+        if (taken == mostTaken || (quota && stayedInARow == STAYING_IN_A_ROW)) break;
+        ++stayedInARow;
         ComposedPuzzle fewer = puzzle;
         takeAwayClue(fewer, clue);
         progress_.done.fetch_add(1, std::memory_order_relaxed);
@@ -437,6 +447,7 @@ Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, con
         if (unique != ExactAnswer::NoSolution) continue;
         puzzle = fewer;
         ++taken;
+        stayedInARow = 0;
         if (when == TakeAwayWhen::UntilAtLevel && judged.level == options_.level) break;
     }
     progress_.done.store(progress_.total.load(std::memory_order_relaxed), std::memory_order_relaxed);
