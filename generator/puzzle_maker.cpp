@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 #include <vector>
 
 #include "exact/direct_search.h"
@@ -208,14 +209,14 @@ private:
     ExactAnswer anotherSolution(const ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another,
                                 long conflictLimit = SatSolver::NO_CONFLICT_LIMIT);
     Step giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another, int givenAllowed);
-    Step giveUntilNotAbove(ComposedPuzzle& puzzle, const CellTable& hidden, int givenAllowed);
+    Step giveUntilNotAbove(ComposedPuzzle& puzzle, const CellTable& hidden, int givenAllowed, Judged& judged);
     enum class TakeAwayWhen {
         Unique,        // the puzzle keeps one solution
         Solved,        // and the deductions solve it within the level
         UntilAtLevel,  // as Solved, stopping once they need the whole level
     };
     Step takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another, std::vector<Clue> clues,
-                  TakeAwayWhen when, int mostTaken = INT_MAX);
+                  TakeAwayWhen when, Judged& judged, int mostTaken = INT_MAX);
     Step compose(const CellTable& hidden, int givenAllowed, std::optional<MadePuzzle>& made);
 
     const MakerOptions& options_;
@@ -367,14 +368,14 @@ Maker::Step Maker::giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidd
 // Gives, while the deductions do not solve the puzzle within the level
 // asked for, a cell of a random order that they left open: a ship cell
 // while there is one, else one sea cell. Fails past the given cells allowed.
-Maker::Step Maker::giveUntilNotAbove(ComposedPuzzle& puzzle, const CellTable& hidden, int givenAllowed)
+// Done leaves `judged` the judgement of the puzzle.
+Maker::Step Maker::giveUntilNotAbove(ComposedPuzzle& puzzle, const CellTable& hidden, int givenAllowed, Judged& judged)
 {
     std::vector<Place> order = cells_;
     shuffle(order, random_);
     std::stable_partition(order.begin(), order.end(), [&](Place place) { return isShipAt(hidden, place); });
     bool seaGiven = false;
     for (;;) {
-        Judged judged;
         if (judge(puzzle, hidden, judged) == Step::Stopped) return Step::Stopped;
         if (judged.solved) return Step::Done;
         if (givenCellCount(puzzle) >= givenAllowed) return Step::Failed;
@@ -394,8 +395,10 @@ Maker::Step Maker::giveUntilNotAbove(ComposedPuzzle& puzzle, const CellTable& hi
 // deductions still solve it within the level asked for; UntilAtLevel stops
 // as soon as they need the whole level, and no more than `mostTaken` go. A
 // clue whose uniqueness question needs more than TAKE_AWAY_CONFLICTS stays.
+// Where the level counts, `judged` stays the judgement of the puzzle (the
+// one-solution take-away judges nothing and leaves that to the caller).
 Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another,
-                            std::vector<Clue> clues, TakeAwayWhen when, int mostTaken)
+                            std::vector<Clue> clues, TakeAwayWhen when, Judged& judged, int mostTaken)
 {
     shuffle(clues, random_);
     enterStage(MakerStage::TakingAway, int(clues.size()));
@@ -424,17 +427,17 @@ Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, con
             if (isCancelled(cancel_)) return Step::Stopped;
             if (unique == ExactAnswer::Found) continue;
         }
-        Judged judged;
+        Judged candidate;
         if (levelCounts) {
-            if (judge(fewer, hidden, judged) == Step::Stopped) return Step::Stopped;
-            if (!judged.solved) continue;
+            if (judge(fewer, hidden, candidate) == Step::Stopped) return Step::Stopped;
+            if (!candidate.solved) continue;
             // Solved by forced steps alone, the hidden fleet is the one
             // solution: no question needed.
-            if (judged.counted.forcedOnly) unique = ExactAnswer::NoSolution;
+            if (candidate.counted.forcedOnly) unique = ExactAnswer::NoSolution;
         }
         if (unique == ExactAnswer::Stopped) {
             // Another solution would agree with what the deductions forced.
-            const ComposedPuzzle asked = levelCounts ? withDecidedCells(fewer, judged.counted.forcedBoard) : fewer;
+            const ComposedPuzzle asked = levelCounts ? withDecidedCells(fewer, candidate.counted.forcedBoard) : fewer;
             unique = anotherSolution(asked, hidden, another, TAKE_AWAY_CONFLICTS);
             if (isCancelled(cancel_)) return Step::Stopped;
             // With every number such a question comes to an end well
@@ -448,6 +451,8 @@ Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, con
         puzzle = fewer;
         ++taken;
         stayedInARow = 0;
+        if (!levelCounts) continue;
+        judged = std::move(candidate);
         if (when == TakeAwayWhen::UntilAtLevel && judged.level == options_.level) break;
     }
     progress_.done.store(progress_.total.load(std::memory_order_relaxed), std::memory_order_relaxed);
@@ -484,7 +489,9 @@ Maker::Step Maker::compose(const CellTable& hidden, int givenAllowed, std::optio
     const ComposedPuzzle given = puzzle;
     Judged judged;
     for (int order = 1;; ++order) {
-        if (step == Step::Done) step = takeAway(puzzle, hidden, another, givenCluesOf(puzzle), TakeAwayWhen::Unique);
+        if (step == Step::Done) {
+            step = takeAway(puzzle, hidden, another, givenCluesOf(puzzle), TakeAwayWhen::Unique, judged);
+        }
         // From むずかしい up nothing is given later: past the allowance already, the placement is done with.
         if (step == Step::Done && options_.level >= DifficultyLevel::Hard && givenCellCount(puzzle) > givenAllowed) {
             step = Step::Failed;
@@ -500,23 +507,25 @@ Maker::Step Maker::compose(const CellTable& hidden, int givenAllowed, std::optio
         if (options_.level >= DifficultyLevel::Hard) {
             step = Step::Failed;
         } else {
-            step = giveUntilNotAbove(puzzle, hidden, givenAllowed);
-            if (step == Step::Done) step = takeAway(puzzle, hidden, another, givenCluesOf(puzzle), TakeAwayWhen::Solved);
+            step = giveUntilNotAbove(puzzle, hidden, givenAllowed, judged);
+            if (step == Step::Done) {
+                step = takeAway(puzzle, hidden, another, givenCluesOf(puzzle), TakeAwayWhen::Solved, judged);
+            }
         }
     }
     if (step == Step::Done && options_.level == DifficultyLevel::Expert && judged.solved &&
         judged.level != DifficultyLevel::Expert) {
-        step = takeAway(puzzle, hidden, another, numberCluesOf(puzzle), TakeAwayWhen::UntilAtLevel);
+        step = takeAway(puzzle, hidden, another, numberCluesOf(puzzle), TakeAwayWhen::UntilAtLevel, judged);
     }
     if (step == Step::Done && options_.removeNumbers) {
         const int numbersTaken = (options_.width + options_.height) - int(numberCluesOf(puzzle).size());
-        step = takeAway(puzzle, hidden, another, numberCluesOf(puzzle), TakeAwayWhen::Solved,
+        step = takeAway(puzzle, hidden, another, numberCluesOf(puzzle), TakeAwayWhen::Solved, judged,
                         std::max(0, (options_.width + options_.height) / NUMBERS_PER_TAKEN - numbersTaken));
     }
     exact_.retire(another);
     if (step != Step::Done) return step == Step::Stopped ? step : Step::Done;
+    // `judged` is the judgement of the puzzle as it stands.
     if (givenCellCount(puzzle) > givenAllowed) return Step::Done;
-    if (judge(puzzle, hidden, judged) == Step::Stopped) return Step::Stopped;
     if (!judged.solved || judged.level != options_.level) return Step::Done;
     made = MadePuzzle{puzzle, hidden, options_.level, difficultyScore(judged.counted.steps, puzzle.width * puzzle.height),
                       givenCellCount(puzzle)};

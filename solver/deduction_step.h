@@ -64,8 +64,6 @@ struct DeductionStep {
     bool contradiction = false;
 };
 
-// Sees each step with the board before and after it; false stops the solve
-// (StopReason::Cancelled).
 // Whether the step kept an assumption because it completed the board (a
 // one-cell trial, the placement that completed it), not because the other
 // way failed: it does not show that the board is the only solution.
@@ -74,4 +72,6 @@ inline bool keepsCompletingAssumption(const DeductionStep& step)
     return step.completedBoard || (step.kind == StepKind::Placement && !step.coversCells);
 }
 
+// Sees each step with the board before and after it; false stops the solve
+// (StopReason::Cancelled).
 using StepVisitor = std::function<bool(const DeductionStep& step, const PuzzleState& before, const PuzzleState& after)>;
