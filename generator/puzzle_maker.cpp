@@ -71,6 +71,7 @@ struct Clue {
     enum Kind { Cell, Column, Row } kind;
     int x;  // the cell's column, or the column
     int y;  // the cell's row, or the row
+    bool operator==(const Clue&) const = default;
 };
 
 bool isShipAt(const CellTable& board, Place place) { return isShipPiece(board[place.x][place.y].piece); }
@@ -141,6 +142,13 @@ std::vector<Clue> numberCluesOf(const ComposedPuzzle& puzzle)
     return clues;
 }
 
+// The puzzle without these clues.
+ComposedPuzzle withoutClues(ComposedPuzzle puzzle, const std::vector<Clue>& clues)
+{
+    for (const Clue& clue : clues) takeAwayClue(puzzle, clue);
+    return puzzle;
+}
+
 bool optionsInRange(const MakerOptions& options, const FleetCounts& fleet)
 {
     const auto sizeInRange = [](int size) { return size >= MIN_BOARD_SIZE && size <= MAX_BOARD_SIZE; };
@@ -177,7 +185,6 @@ public:
           progress_(progress),
           random_(options.seed),
           blank_(blankPuzzle(options, fleet)),
-          exact_(blank_, cancel),
           givenAllowed_(givenCellsAllowed(options.width, options.height))
     {
         for (int x = 1; x <= options.width; ++x) {
@@ -194,6 +201,20 @@ public:
 private:
     enum class Step { Done, Failed, Stopped };
 
+    // The exact solver a stage asks whether a puzzle has another solution
+    // than the hidden one: the clues that stay through the stage are its
+    // fixed rules, so that it answers several times faster than with them
+    // asked for in every question, and it learns from one question for the
+    // next.
+    struct Questions {
+        Questions(const ComposedPuzzle& staying, const CellTable& hidden, const CancelToken* cancel)
+            : solver(staying, cancel, PuzzleConditionsAre::Fixed), another(solver.differsFrom(hidden))
+        {
+        }
+        ExactSolver solver;
+        Conditions another;
+    };
+
     // The deductions' solve of a candidate, counted up to where it is sure
     // to be above the level asked for.
     struct Judged {
@@ -206,17 +227,20 @@ private:
     Step hideFleet(CellTable& hidden);
     Step decideCells(CellTable& hidden);
     Step judge(const ComposedPuzzle& puzzle, const CellTable& hidden, Judged& judged);
-    ExactAnswer anotherSolution(const ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another,
-                                long conflictLimit = SatSolver::NO_CONFLICT_LIMIT);
-    Step giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another, int givenAllowed);
+    ExactAnswer anotherSolution(Questions& questions, const ComposedPuzzle& puzzle, const CellTable& hidden,
+                                long conflictLimit);
+    Step giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidden, Questions& questions, int givenAllowed);
     Step giveUntilNotAbove(ComposedPuzzle& puzzle, const CellTable& hidden, int givenAllowed, Judged& judged);
     enum class TakeAwayWhen {
         Unique,        // the puzzle keeps one solution
         Solved,        // and the deductions solve it within the level
         UntilAtLevel,  // as Solved, stopping once they need the whole level
     };
-    Step takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another, std::vector<Clue> clues,
-                  TakeAwayWhen when, Judged& judged, int mostTaken = INT_MAX);
+    std::vector<Clue> tryOrder(std::vector<Clue> clues, int mostTaken = INT_MAX);
+    Step takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, Questions& questions, const std::vector<Clue>& clues,
+                  TakeAwayWhen when, Judged& judged, int mostTaken = INT_MAX, std::vector<Clue>* tried = nullptr);
+    Step takeAwayNumbers(ComposedPuzzle& puzzle, const CellTable& hidden, std::vector<Clue>& tried, TakeAwayWhen when,
+                         Judged& judged, int mostTaken = INT_MAX);
     Step compose(const CellTable& hidden, int givenAllowed, std::optional<MadePuzzle>& made);
 
     const MakerOptions& options_;
@@ -225,7 +249,6 @@ private:
     MakerProgress& progress_;
     SeededRandom random_;
     const ComposedPuzzle blank_;
-    ExactSolver exact_;
     const int givenAllowed_;
     DeductionLimits limits_;
     std::vector<Place> cells_;
@@ -272,23 +295,24 @@ Maker::Step Maker::hideFleet(CellTable& hidden)
 // answers without a query whenever it agrees already.
 Maker::Step Maker::decideCells(CellTable& hidden)
 {
-    const ExactAnswer first = exact_.solve({});
+    ExactSolver exact(blank_, cancel_);
+    const ExactAnswer first = exact.solve({});
     if (first != ExactAnswer::Found) return first == ExactAnswer::Stopped ? Step::Stopped : Step::Failed;
-    hidden = exact_.solution();
+    hidden = exact.solution();
     const int shipCells = blank_.shipCells();
     std::vector<Place> order = cells_;
     shuffle(order, random_);
     Conditions decided;
     for (const Place& place : order) {
         const bool ship = random_.below(int(cells_.size())) < shipCells;
-        Conditions wanted = exact_.piece(place.x, place.y, ship ? PIECE_SHIP : PIECE_SEA);
+        Conditions wanted = exact.piece(place.x, place.y, ship ? PIECE_SHIP : PIECE_SEA);
         if (isShipAt(hidden, place) != ship) {
-            const ExactAnswer answer = exact_.solve(decided + wanted);
+            const ExactAnswer answer = exact.solve(decided + wanted);
             if (answer == ExactAnswer::Stopped) return Step::Stopped;
             if (answer == ExactAnswer::Found) {
-                hidden = exact_.solution();
+                hidden = exact.solution();
             } else {
-                wanted = exact_.piece(place.x, place.y, ship ? PIECE_SEA : PIECE_SHIP);
+                wanted = exact.piece(place.x, place.y, ship ? PIECE_SEA : PIECE_SHIP);
             }
         }
         decided += wanted;
@@ -301,7 +325,7 @@ Maker::Step Maker::decideCells(CellTable& hidden)
 // exact solver's or the direct search's solution() holds it, as other_).
 // The direct search answers first, in microseconds on most candidates;
 // where it gives up the exact solver answers, within the conflict limit.
-ExactAnswer Maker::anotherSolution(const ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another,
+ExactAnswer Maker::anotherSolution(Questions& questions, const ComposedPuzzle& puzzle, const CellTable& hidden,
                                    long conflictLimit)
 {
     DirectSearch search(puzzle, DIRECT_SEARCH_TRIES, cancel_);
@@ -309,8 +333,9 @@ ExactAnswer Maker::anotherSolution(const ComposedPuzzle& puzzle, const CellTable
     if (direct == ExactAnswer::Found) other_ = search.solution();
     if (direct != ExactAnswer::Stopped) return direct;
     if (search.stopReason() == StopReason::Cancelled) return direct;
-    const ExactAnswer exact = exact_.solve(exact_.conditionsOf(puzzle) + another, conflictLimit);
-    if (exact == ExactAnswer::Found) other_ = exact_.solution();
+    ExactSolver& solver = questions.solver;
+    const ExactAnswer exact = solver.solve(solver.conditionsOf(puzzle) + questions.another, conflictLimit);
+    if (exact == ExactAnswer::Found) other_ = solver.solution();
     return exact;
 }
 
@@ -330,7 +355,7 @@ Maker::Step Maker::judge(const ComposedPuzzle& puzzle, const CellTable& hidden, 
 // ruled out) hold another piece, the first of a random order among equals: few
 // cells rule out many solutions. Ship cells alone always leave one
 // solution: another has as many ship cells, so it has sea on one of them.
-Maker::Step Maker::giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another,
+Maker::Step Maker::giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidden, Questions& questions,
                                    int givenAllowed)
 {
     std::vector<Place> order;
@@ -342,7 +367,7 @@ Maker::Step Maker::giveUntilUnique(ComposedPuzzle& puzzle, const CellTable& hidd
 
     std::vector<CellTable> others;  // solutions met, as long as they stay solutions
     for (;;) {
-        const ExactAnswer unique = anotherSolution(puzzle, hidden, another, GIVE_CONFLICTS);
+        const ExactAnswer unique = anotherSolution(questions, puzzle, hidden, GIVE_CONFLICTS);
         if (isCancelled(cancel_)) return Step::Stopped;
         if (unique == ExactAnswer::Stopped) {
             ++slowPlacements_;
@@ -390,28 +415,37 @@ Maker::Step Maker::giveUntilNotAbove(ComposedPuzzle& puzzle, const CellTable& hi
     }
 }
 
-// Tries the clues in a random order and takes each away for good when the
-// puzzle keeps its one solution and, unless only that counts, the
-// deductions still solve it within the level asked for; UntilAtLevel stops
-// as soon as they need the whole level, and no more than `mostTaken` go. A
-// clue whose uniqueness question needs more than TAKE_AWAY_CONFLICTS stays.
-// Where the level counts, `judged` stays the judgement of the puzzle (the
-// one-solution take-away judges nothing and leaves that to the caller).
-Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, const Conditions& another,
-                            std::vector<Clue> clues, TakeAwayWhen when, Judged& judged, int mostTaken)
+// The clues a take-away tries, in a random order. Every clue tried where
+// the level counts is a solve and may be a long question: with a quota of
+// `mostTaken`, no more than twice as many are tried.
+std::vector<Clue> Maker::tryOrder(std::vector<Clue> clues, int mostTaken)
 {
     shuffle(clues, random_);
+    if (mostTaken != INT_MAX && clues.size() > std::size_t(2 * mostTaken)) clues.resize(std::size_t(2 * mostTaken));
+    return clues;
+}
+
+// Tries the clues in their order and takes each away for good when the
+// puzzle keeps its one solution and, unless only that counts, the
+// deductions still solve it within the level asked for; UntilAtLevel stops
+// as soon as they need the whole level, and no more than `mostTaken` go,
+// none once STAYING_IN_A_ROW in a row stayed. A clue whose uniqueness
+// question needs more than TAKE_AWAY_CONFLICTS stays. Where the level
+// counts, `judged` stays the judgement of the puzzle (the one-solution
+// take-away judges nothing and leaves that to the caller). The clues tried
+// are added to `tried` when it is given.
+Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, Questions& questions,
+                            const std::vector<Clue>& clues, TakeAwayWhen when, Judged& judged, int mostTaken,
+                            std::vector<Clue>* tried)
+{
     enterStage(MakerStage::TakingAway, int(clues.size()));
-    // Every clue tried where the level counts is a solve and may be a long
-    // question: with a quota, no more than twice as many are tried, and
-    // none after STAYING_IN_A_ROW in a row stayed.
     const bool quota = mostTaken != INT_MAX;
-    if (quota && clues.size() > std::size_t(2 * mostTaken)) clues.resize(std::size_t(2 * mostTaken));
     int taken = 0;
     int stayedInARow = 0;
     for (const Clue& clue : clues) {
         if (taken == mostTaken || (quota && stayedInARow == STAYING_IN_A_ROW)) break;
         ++stayedInARow;
+        if (tried != nullptr) tried->push_back(clue);
         ComposedPuzzle fewer = puzzle;
         takeAwayClue(fewer, clue);
         progress_.done.fetch_add(1, std::memory_order_relaxed);
@@ -423,7 +457,7 @@ Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, con
         const bool levelCounts = when != TakeAwayWhen::Unique;
         ExactAnswer unique = ExactAnswer::Stopped;
         if (levelCounts && options_.level == DifficultyLevel::Expert) {
-            unique = anotherSolution(fewer, hidden, another, FIRST_LOOK_CONFLICTS);
+            unique = anotherSolution(questions, fewer, hidden, FIRST_LOOK_CONFLICTS);
             if (isCancelled(cancel_)) return Step::Stopped;
             if (unique == ExactAnswer::Found) continue;
         }
@@ -438,7 +472,7 @@ Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, con
         if (unique == ExactAnswer::Stopped) {
             // Another solution would agree with what the deductions forced.
             const ComposedPuzzle asked = levelCounts ? withDecidedCells(fewer, candidate.counted.forcedBoard) : fewer;
-            unique = anotherSolution(asked, hidden, another, TAKE_AWAY_CONFLICTS);
+            unique = anotherSolution(questions, asked, hidden, TAKE_AWAY_CONFLICTS);
             if (isCancelled(cancel_)) return Step::Stopped;
             // With every number such a question comes to an end well
             // within the limit, but on a fleet that fills the board tightly.
@@ -459,6 +493,21 @@ Maker::Step Maker::takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, con
     return Step::Done;
 }
 
+// Takes numbers away, those not `tried` before, asking a solver of its
+// own: every number not tried now stays, and the given cells too. A number
+// that had to stay is not tried again: without it the puzzle had another
+// solution, and with fewer clues it still has; or the deductions needed
+// more than the level, which with fewer clues they seldom need less of.
+Maker::Step Maker::takeAwayNumbers(ComposedPuzzle& puzzle, const CellTable& hidden, std::vector<Clue>& tried,
+                                   TakeAwayWhen when, Judged& judged, int mostTaken)
+{
+    std::vector<Clue> untried = numberCluesOf(puzzle);
+    std::erase_if(untried, [&](const Clue& clue) { return std::find(tried.begin(), tried.end(), clue) != tried.end(); });
+    const std::vector<Clue> numbers = tryOrder(std::move(untried), mostTaken);
+    Questions questions(withoutClues(puzzle, numbers), hidden, cancel_);
+    return takeAway(puzzle, hidden, questions, numbers, when, judged, mostTaken, &tried);
+}
+
 // A puzzle from the hidden fleet, as published puzzles are: every number
 // and as few given ship cells as leave one solution. Below むずかしい,
 // when the deductions need more than the level, ship cells they leave open
@@ -472,8 +521,9 @@ Maker::Step Maker::compose(const CellTable& hidden, int givenAllowed, std::optio
 {
     ComposedPuzzle puzzle = blank_;
     writeLineNumbers(puzzle, hidden);
-    const Conditions another = exact_.differsFrom(hidden);
-    Step step = giveUntilUnique(puzzle, hidden, another, givenAllowed);
+    // Every number stays while cells are given and taken away.
+    Questions numbered(puzzle, hidden, cancel_);
+    Step step = giveUntilUnique(puzzle, hidden, numbered, givenAllowed);
     // A むずかしい puzzle that needs the placement search before its given
     // cells are taken away needs it after too: the placement is done with
     // before the questions of taking them away.
@@ -490,7 +540,7 @@ Maker::Step Maker::compose(const CellTable& hidden, int givenAllowed, std::optio
     Judged judged;
     for (int order = 1;; ++order) {
         if (step == Step::Done) {
-            step = takeAway(puzzle, hidden, another, givenCluesOf(puzzle), TakeAwayWhen::Unique, judged);
+            step = takeAway(puzzle, hidden, numbered, tryOrder(givenCluesOf(puzzle)), TakeAwayWhen::Unique, judged);
         }
         // From むずかしい up nothing is given later: past the allowance already, the placement is done with.
         if (step == Step::Done && options_.level >= DifficultyLevel::Hard && givenCellCount(puzzle) > givenAllowed) {
@@ -509,20 +559,20 @@ Maker::Step Maker::compose(const CellTable& hidden, int givenAllowed, std::optio
         } else {
             step = giveUntilNotAbove(puzzle, hidden, givenAllowed, judged);
             if (step == Step::Done) {
-                step = takeAway(puzzle, hidden, another, givenCluesOf(puzzle), TakeAwayWhen::Solved, judged);
+                step = takeAway(puzzle, hidden, numbered, tryOrder(givenCluesOf(puzzle)), TakeAwayWhen::Solved, judged);
             }
         }
     }
+    std::vector<Clue> numbersTried;
     if (step == Step::Done && options_.level == DifficultyLevel::Expert && judged.solved &&
         judged.level != DifficultyLevel::Expert) {
-        step = takeAway(puzzle, hidden, another, numberCluesOf(puzzle), TakeAwayWhen::UntilAtLevel, judged);
+        step = takeAwayNumbers(puzzle, hidden, numbersTried, TakeAwayWhen::UntilAtLevel, judged);
     }
     if (step == Step::Done && options_.removeNumbers) {
         const int numbersTaken = (options_.width + options_.height) - int(numberCluesOf(puzzle).size());
-        step = takeAway(puzzle, hidden, another, numberCluesOf(puzzle), TakeAwayWhen::Solved, judged,
-                        std::max(0, (options_.width + options_.height) / NUMBERS_PER_TAKEN - numbersTaken));
+        step = takeAwayNumbers(puzzle, hidden, numbersTried, TakeAwayWhen::Solved, judged,
+                               std::max(0, (options_.width + options_.height) / NUMBERS_PER_TAKEN - numbersTaken));
     }
-    exact_.retire(another);
     if (step != Step::Done) return step == Step::Stopped ? step : Step::Done;
     // `judged` is the judgement of the puzzle as it stands.
     if (givenCellCount(puzzle) > givenAllowed) return Step::Done;
