@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -237,7 +236,7 @@ private:
         Solved,        // and the deductions solve it within the level
         UntilAtLevel,  // as Solved, stopping once they need the whole level
     };
-    std::vector<Clue> tryOrder(std::vector<Clue> clues, std::size_t mostTried = SIZE_MAX);
+    std::vector<Clue> tryOrder(std::vector<Clue> clues, int mostTaken = INT_MAX);
     Step takeAway(ComposedPuzzle& puzzle, const CellTable& hidden, Questions& questions, const std::vector<Clue>& clues,
                   TakeAwayWhen when, Judged& judged, int mostTaken = INT_MAX, std::vector<Clue>* tried = nullptr);
     Step takeAwayNumbers(ComposedPuzzle& puzzle, const CellTable& hidden, std::vector<Clue>& tried, TakeAwayWhen when,
@@ -416,12 +415,13 @@ Maker::Step Maker::giveUntilNotAbove(ComposedPuzzle& puzzle, const CellTable& hi
     }
 }
 
-// The clues a take-away tries: no more than `mostTried` of them, in a
-// random order.
-std::vector<Clue> Maker::tryOrder(std::vector<Clue> clues, std::size_t mostTried)
+// The clues a take-away tries, in a random order. Every clue tried where
+// the level counts is a solve and may be a long question: with a quota of
+// `mostTaken`, no more than twice as many are tried.
+std::vector<Clue> Maker::tryOrder(std::vector<Clue> clues, int mostTaken)
 {
     shuffle(clues, random_);
-    if (clues.size() > mostTried) clues.resize(mostTried);
+    if (mostTaken != INT_MAX && clues.size() > std::size_t(2 * mostTaken)) clues.resize(std::size_t(2 * mostTaken));
     return clues;
 }
 
@@ -503,11 +503,7 @@ Maker::Step Maker::takeAwayNumbers(ComposedPuzzle& puzzle, const CellTable& hidd
 {
     std::vector<Clue> untried = numberCluesOf(puzzle);
     std::erase_if(untried, [&](const Clue& clue) { return std::find(tried.begin(), tried.end(), clue) != tried.end(); });
-    // Every number tried is a solve and may be a long question: no more
-    // than half the lines are tried, and with a quota no more than twice it.
-    std::size_t mostTried = std::size_t(options_.width + options_.height) / 2;
-    if (mostTaken != INT_MAX) mostTried = std::min(mostTried, std::size_t(2 * mostTaken));
-    const std::vector<Clue> numbers = tryOrder(std::move(untried), mostTried);
+    const std::vector<Clue> numbers = tryOrder(std::move(untried), mostTaken);
     Questions questions(withoutClues(puzzle, numbers), hidden, cancel_);
     return takeAway(puzzle, hidden, questions, numbers, when, judged, mostTaken, &tried);
 }
