@@ -86,12 +86,17 @@ CountedSolve countSolveSteps(const ComposedPuzzle& puzzle, const DeductionLimits
             if (counted.forcedOnly && keepsCompletingAssumption(step)) {
                 counted.forcedOnly = false;
                 counted.forcedBoard = before.cells;
+            } else if (counted.forcedOnly) {
+                // A count that ends early may stop the solve inside a
+                // search, with something assumed on the board: what the
+                // last step left is forced.
+                counted.forcedBoard = after.cells;
             }
             counted.aboveHighest = difficultyLevel(counter.counts(), puzzle.width * puzzle.height) > highest;
             return !counted.aboveHighest;
         },
         bounded);
-    if (counted.forcedOnly) counted.forcedBoard = counted.end.cells;
+    if (counted.forcedOnly && !counted.stopped && !counted.aboveHighest) counted.forcedBoard = counted.end.cells;
     if (highest < DifficultyLevel::Expert && counted.stopped == StopReason::GaveUp) counted.aboveHighest = true;
     if (counted.aboveHighest) counted.stopped.reset();
     counted.steps = counter.counts();

@@ -57,7 +57,8 @@ struct CountedSolve {
     // because it completed the board. A board solved so is the only solution.
     bool forcedOnly = true;
     // What the forced steps decided: the board before the first kept
-    // assumption, or the end. Every solution agrees with it.
+    // assumption, or the end (where the count ended early, what its last
+    // step left). Every solution agrees with it.
     CellTable forcedBoard{};
 };
 

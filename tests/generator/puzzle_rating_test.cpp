@@ -67,6 +67,30 @@ TEST(PuzzleRating, CountedSolveTellsForcedStepsFromAKeptAssumption)
     EXPECT_FALSE(kept.forcedOnly);
 }
 
+// Counted only up to the placement search, the solve stops inside it with a
+// ship placed on trial: what the forced steps decided leaves it out.
+TEST(PuzzleRating, ForcedBoardOfACountEndedEarlyHoldsNoTrial)
+{
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5}) {
+        MakerOptions options;
+        options.level = DifficultyLevel::Expert;
+        options.seed = seed;
+        const MakerResult result = makePuzzle(options);
+        ASSERT_TRUE(result.made) << seed;
+        const CountedSolve counted = countSolveSteps(result.made->puzzle, {}, DifficultyLevel::Hard);
+        ASSERT_TRUE(counted.aboveHighest) << seed;
+        ASSERT_TRUE(counted.forcedOnly) << seed;
+        for (int x = 1; x <= options.width; ++x) {
+            for (int y = 1; y <= options.height; ++y) {
+                const int forced = counted.forcedBoard[x][y].piece;
+                if (forced == PIECE_UNDECIDED) continue;
+                EXPECT_EQ(isShipPiece(forced), isShipPiece(result.made->solution[x][y].piece))
+                    << "seed " << seed << " cell " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(PuzzleRating, NamesGoBothWays)
 {
     for (const DifficultyLevel level :
