@@ -53,6 +53,8 @@ constexpr int HARD_ORDERS = 3;
 // tried a solve of the puzzle to see that the deductions still solve it at
 // the level).
 constexpr int NUMBERS_PER_TAKEN = 4;
+// Clues tried per clue of a quota below とてもむずかしい.
+constexpr int TRIED_PER_TAKEN = 2;
 // Clues taken away up to a quota are tried until this many in a row must
 // stay: by then the puzzle seldom gives up another, and each one tried
 // costs a solve (on 20 x 20 boards fewer than a quarter of the numbers
@@ -417,11 +419,14 @@ Maker::Step Maker::giveUntilNotAbove(ComposedPuzzle& puzzle, const CellTable& hi
 
 // The clues a take-away tries, in a random order. Every clue tried where
 // the level counts is a solve and may be a long question: with a quota of
-// `mostTaken`, no more than twice as many are tried.
+// `mostTaken`, no more than twice as many are tried, and at とてもむずかしい,
+// where each is a solve with the placement search, no more than the quota.
 std::vector<Clue> Maker::tryOrder(std::vector<Clue> clues, int mostTaken)
 {
     shuffle(clues, random_);
-    if (mostTaken != INT_MAX && clues.size() > std::size_t(2 * mostTaken)) clues.resize(std::size_t(2 * mostTaken));
+    if (mostTaken == INT_MAX) return clues;
+    const int mostTried = options_.level == DifficultyLevel::Expert ? mostTaken : TRIED_PER_TAKEN * mostTaken;
+    if (clues.size() > std::size_t(mostTried)) clues.resize(std::size_t(mostTried));
     return clues;
 }
 

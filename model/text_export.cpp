@@ -50,7 +50,7 @@ std::vector<std::string> textPictureLines(const PuzzleState& state)
     for (int y = 1; y <= height; ++y) {
         std::string row = "│";
         for (int x = 1; x <= width; ++x) row += cellString(state.cells[x][y]);
-        if (state.rowClue[y] < NO_CLUE) row += " " + twoCharacterNumber(state.rowClue[y]);
+        if (state.rowClue[y] < NO_CLUE) row.append(" ").append(twoCharacterNumber(state.rowClue[y]));
         lines.push_back(row);
         lines.push_back(y < height ? borderLine(width, "├", "┼", "┤") : borderLine(width, "└", "┴", "┘"));
     }

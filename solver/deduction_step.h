@@ -43,8 +43,8 @@ struct DeductionStep {
     BoardCell other{0, 0};
     // The contradiction the failed assumption ran into (for a two-cell
     // trial: `other` as sea), and for a two-cell trial `other` as a ship's.
-    std::optional<Contradiction> why;
-    std::optional<Contradiction> whyOther;
+    std::optional<Contradiction> why{};
+    std::optional<Contradiction> whyOther{};
 
     // Bound trial: the line and the bound it drops to.
     Lines lines = Lines::Columns;
@@ -54,7 +54,7 @@ struct DeductionStep {
     // Placement: the placement that completed the board, or (when
     // `coversCells`) the length whose surviving placements all cover the
     // cells decided; how many placements were tried and how many survived.
-    ShipPlacement placement;
+    ShipPlacement placement{};
     bool coversCells = false;
     int placementsTried = 0;
     int placementsSurvived = 0;

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string at(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string at(int x, int y) { return std::string("(") + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
 }  // namespace
 

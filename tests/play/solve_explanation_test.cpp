@@ -46,8 +46,12 @@ void expectExplainedWhole(const ComposedPuzzle& puzzle, const std::string& what,
         }
         const bool trial = step.reason.kind == StepReason::SeaTrial || step.reason.kind == StepReason::ShipTrial ||
                            step.reason.kind == StepReason::PairTrial || step.reason.kind == StepReason::LineBound;
-        if (trial) EXPECT_TRUE(step.source.why.has_value()) << longReason(step);
-        if (step.reason.kind == StepReason::PairTrial) EXPECT_TRUE(step.source.whyOther.has_value());
+        if (trial) {
+            EXPECT_TRUE(step.source.why.has_value()) << longReason(step);
+        }
+        if (step.reason.kind == StepReason::PairTrial) {
+            EXPECT_TRUE(step.source.whyOther.has_value());
+        }
     }
     for (int x = 1; x <= puzzle.width; ++x) {
         for (int y = 1; y <= puzzle.height; ++y) {

@@ -203,7 +203,9 @@ TEST_P(SeaMarkEffects, BoundTrialWakesOnlyThePassesThatReadTheHundred)
             }
         }
     }
-    if (set.uncluedLines > 0) EXPECT_GT(restingChecked, 0);  // the boards test something
+    if (set.uncluedLines > 0) {
+        EXPECT_GT(restingChecked, 0);  // the boards test something
+    }
 }
 
 // On the open board of the start-up puzzle the quick test leaves every sea
